@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The error hierarchy the program raises and the dispatch point catches.
+// Message holds the text the standard error box shows.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A failed open, seek or short read of the platform's file access, or a
+// folder that cannot be entered.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A picture that the graphic classes reject.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};

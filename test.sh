@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite:
+#  1. the main build (GCC) with every unit and GUI test, headless;
+#  2. when clang is there, a sanitizer build of the layers without Qt: their
+#     unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+#     fuzz targets for a bounded time.
+# Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/build.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+if command -v clang++ >/dev/null 2>&1; then
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DLUMIREL_CORE_ONLY=ON -DLUMIREL_SANITIZE=ON -DLUMIREL_FUZZ=ON >/dev/null
+    cmake --build build-sanitize --parallel "$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+else
+    echo "clang++ not found: sanitizer tests and fuzzing skipped"
+fi
