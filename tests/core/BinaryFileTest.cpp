@@ -40,4 +40,10 @@ TEST(BinaryFile, FailuresAreInputOutputErrors) {
     EXPECT_THROW(file.Seek(0), EInOutError);
 }
 
+TEST(BinaryFile, AFolderDoesNotOpen) {
+    TBinaryFile file;
+    EXPECT_THROW(file.Open(std::filesystem::temp_directory_path().string()), EInOutError);
+    EXPECT_FALSE(file.IsOpen());
+}
+
 }  // namespace

@@ -1,0 +1,122 @@
+#include "tests/support/JpegFixture.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include <jpeglib.h>
+
+namespace JpegFixture {
+namespace {
+
+struct Trap {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<Trap*>(info->err)->jump, 1); }
+
+// Only plain values live in this frame, so the jump back is safe.
+bool Compress(const TSpec& spec, const std::uint8_t* pixels, unsigned char** out, unsigned long* size) {
+    jpeg_compress_struct info{};
+    Trap trap{};
+    info.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = JumpOnError;
+    if (setjmp(trap.jump) != 0) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, out, size);
+    info.image_width = static_cast<JDIMENSION>(spec.Width);
+    info.image_height = static_cast<JDIMENSION>(spec.Height);
+    info.input_components = spec.Grey ? 1 : 3;
+    info.in_color_space = spec.Grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, spec.Quality, TRUE);
+    if (spec.Progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    const std::size_t stride = static_cast<std::size_t>(spec.Width) * info.input_components;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(pixels + info.next_scanline * stride);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+int Scale(int v, int extent) { return extent > 1 ? v * 255 / (extent - 1) : 0; }
+
+}  // namespace
+
+TRgb PatternPixel(int x, int y, int width, int height) {
+    return TRgb{static_cast<std::uint8_t>(Scale(x, width)), static_cast<std::uint8_t>(Scale(y, height)), 128};
+}
+
+std::uint8_t PatternGrey(int x, int y, int width, int height) {
+    const TRgb c = PatternPixel(x, y, width, height);
+    return static_cast<std::uint8_t>((c.R * 299 + c.G * 587 + c.B * 114 + 500) / 1000);
+}
+
+TBytes Make(const TSpec& spec) {
+    const int components = spec.Grey ? 1 : 3;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(spec.Width) * spec.Height * components);
+    std::size_t i = 0;
+    for (int y = 0; y < spec.Height; ++y) {
+        for (int x = 0; x < spec.Width; ++x) {
+            const TRgb c = spec.Solid ? *spec.Solid : PatternPixel(x, y, spec.Width, spec.Height);
+            if (spec.Grey) {
+                pixels[i++] = spec.Solid ? c.R : PatternGrey(x, y, spec.Width, spec.Height);
+            } else {
+                pixels[i++] = c.R;
+                pixels[i++] = c.G;
+                pixels[i++] = c.B;
+            }
+        }
+    }
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const bool ok = Compress(spec, pixels.data(), &out, &size);
+    TBytes bytes;
+    if (ok) bytes.assign(out, out + size);
+    std::free(out);
+    if (!ok) throw std::runtime_error("JpegFixture: libjpeg refused the picture");
+    return bytes;
+}
+
+TBytes Truncated(const TBytes& jpeg, std::size_t keep) {
+    return TBytes(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(std::min(keep, jpeg.size())));
+}
+
+int ScanCount(const TBytes& jpeg) {
+    int scans = 0;
+    std::size_t p = 2;  // after SOI
+    while (p + 4 <= jpeg.size()) {
+        if (jpeg[p] != 0xFF) return scans;
+        const std::uint8_t marker = jpeg[p + 1];
+        if (marker == 0xD9) break;  // EOI
+        const std::size_t length = (jpeg[p + 2] << 8) | jpeg[p + 3];
+        p += 2 + length;
+        if (marker != 0xDA) continue;
+        ++scans;
+        // Entropy-coded data runs to the next marker that is neither a
+        // stuffed 0xFF nor a restart marker.
+        while (p + 1 < jpeg.size() &&
+               !(jpeg[p] == 0xFF && jpeg[p + 1] != 0x00 && (jpeg[p + 1] < 0xD0 || jpeg[p + 1] > 0xD7)))
+            ++p;
+    }
+    return scans;
+}
+
+std::string Save(const std::string& path, const TBytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("JpegFixture: cannot write " + path);
+    return path;
+}
+
+}  // namespace JpegFixture

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// JPEG pictures made with libjpeg's compressor, for the tests of the picture
+// classes and of the browser.
+namespace JpegFixture {
+
+using TBytes = std::vector<std::uint8_t>;
+
+struct TRgb {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+};
+
+struct TSpec {
+    int Width = 64;
+    int Height = 48;
+    bool Grey = false;         // one component instead of three (YCbCr)
+    bool Progressive = false;  // libjpeg's standard progressive script
+    int Quality = 95;
+    std::optional<TRgb> Solid;  // one colour instead of the gradient
+};
+
+// The gradient every non-solid fixture shows: red rises left to right, green
+// top to bottom, blue stays 128. A grey fixture holds its luminance.
+TRgb PatternPixel(int x, int y, int width, int height);
+std::uint8_t PatternGrey(int x, int y, int width, int height);
+
+TBytes Make(const TSpec& spec);
+inline TBytes Make(int width, int height, bool grey = false, bool progressive = false) {
+    TSpec spec;
+    spec.Width = width;
+    spec.Height = height;
+    spec.Grey = grey;
+    spec.Progressive = progressive;
+    return Make(spec);
+}
+
+// The first keep bytes: a file cut off in the middle.
+TBytes Truncated(const TBytes& jpeg, std::size_t keep);
+// The number of scans (SOS segments) in a JPEG stream.
+int ScanCount(const TBytes& jpeg);
+
+// Writes bytes to path (replacing the file); returns path.
+std::string Save(const std::string& path, const TBytes& bytes);
+
+}  // namespace JpegFixture

@@ -1,0 +1,76 @@
+#include "tests/support/TempFolder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "lumirel-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = buffer.data();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    // Locked folders would stop the removal; open them up first.
+    for (auto it = fs::recursive_directory_iterator(
+             path_, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(path_, error);
+}
+
+std::string TempFolder::PathOf(const std::string& relative) const {
+    return (fs::path(path_) / relative).string();
+}
+
+std::string TempFolder::MakeFile(const std::string& relative, const std::string& bytes) {
+    const fs::path file = fs::path(path_) / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+}
+
+std::string TempFolder::MakeFolder(const std::string& relative) {
+    const fs::path folder = fs::path(path_) / relative;
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+        had_ = true;
+        old_ = old;
+    }
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_)
+        ::setenv(name_.c_str(), old_.c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
+ScopedCurrentDir::ScopedCurrentDir() : saved_(CurrentDir()) {}
+
+ScopedCurrentDir::~ScopedCurrentDir() {
+    std::error_code ignored;
+    fs::current_path(saved_, ignored);
+}
+
+std::string CurrentDir() { return fs::current_path().string(); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the object goes; paths inside it are given relative to it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string PathOf(const std::string& relative) const;
+
+    // Creates the file (and any missing folders above it); returns its full path.
+    std::string MakeFile(const std::string& relative, const std::string& bytes = "x");
+    // Creates the folder and any missing folders above it; returns its full path.
+    std::string MakeFolder(const std::string& relative);
+
+private:
+    std::string path_;
+};
+
+// Sets (or, given nullopt, removes) an environment variable for the life of
+// the object, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+// Restores the process's current directory when the object goes.
+class ScopedCurrentDir {
+public:
+    ScopedCurrentDir();
+    ~ScopedCurrentDir();
+    ScopedCurrentDir(const ScopedCurrentDir&) = delete;
+    ScopedCurrentDir& operator=(const ScopedCurrentDir&) = delete;
+
+private:
+    std::string saved_;
+};
+
+// The process's current directory.
+std::string CurrentDir();
