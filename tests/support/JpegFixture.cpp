@@ -1,13 +1,13 @@
 #include "tests/support/JpegFixture.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 namespace JpegFixture {
 namespace {
@@ -20,7 +20,8 @@ struct Trap {
 void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<Trap*>(info->err)->jump, 1); }
 
 // Only plain values live in this frame, so the jump back is safe.
-bool Compress(const TSpec& spec, const std::uint8_t* pixels, unsigned char** out, unsigned long* size) {
+bool Compress(const TSpec& spec, const std::uint8_t* pixels, unsigned char** out,
+              unsigned long* size) {
     jpeg_compress_struct info{};
     Trap trap{};
     info.err = jpeg_std_error(&trap.manager);
@@ -54,7 +55,8 @@ int Scale(int v, int extent) { return extent > 1 ? v * 255 / (extent - 1) : 0; }
 }  // namespace
 
 TRgb PatternPixel(int x, int y, int width, int height) {
-    return TRgb{static_cast<std::uint8_t>(Scale(x, width)), static_cast<std::uint8_t>(Scale(y, height)), 128};
+    return TRgb{static_cast<std::uint8_t>(Scale(x, width)),
+                static_cast<std::uint8_t>(Scale(y, height)), 128};
 }
 
 std::uint8_t PatternGrey(int x, int y, int width, int height) {
@@ -64,7 +66,8 @@ std::uint8_t PatternGrey(int x, int y, int width, int height) {
 
 TBytes Make(const TSpec& spec) {
     const int components = spec.Grey ? 1 : 3;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(spec.Width) * spec.Height * components);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(spec.Width) * spec.Height *
+                                     components);
     std::size_t i = 0;
     for (int y = 0; y < spec.Height; ++y) {
         for (int x = 0; x < spec.Width; ++x) {
@@ -89,32 +92,52 @@ TBytes Make(const TSpec& spec) {
 }
 
 TBytes Truncated(const TBytes& jpeg, std::size_t keep) {
-    return TBytes(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(std::min(keep, jpeg.size())));
+    return TBytes(jpeg.begin(),
+                  jpeg.begin() + static_cast<std::ptrdiff_t>(std::min(keep, jpeg.size())));
 }
 
-int ScanCount(const TBytes& jpeg) {
-    int scans = 0;
+namespace {
+
+// Offsets of the SOS markers, walking the segments and skipping each scan's
+// entropy-coded data up to the next marker that is neither a stuffed 0xFF
+// nor a restart marker.
+std::vector<std::size_t> ScanOffsets(const TBytes& jpeg) {
+    std::vector<std::size_t> scans;
     std::size_t p = 2;  // after SOI
-    while (p + 4 <= jpeg.size()) {
-        if (jpeg[p] != 0xFF) return scans;
+    while (p + 4 <= jpeg.size() && jpeg[p] == 0xFF) {
         const std::uint8_t marker = jpeg[p + 1];
         if (marker == 0xD9) break;  // EOI
-        const std::size_t length = (jpeg[p + 2] << 8) | jpeg[p + 3];
-        p += 2 + length;
+        const std::size_t at = p;
+        p += 2 + ((jpeg[p + 2] << 8) | jpeg[p + 3]);
         if (marker != 0xDA) continue;
-        ++scans;
-        // Entropy-coded data runs to the next marker that is neither a
-        // stuffed 0xFF nor a restart marker.
-        while (p + 1 < jpeg.size() &&
-               !(jpeg[p] == 0xFF && jpeg[p + 1] != 0x00 && (jpeg[p + 1] < 0xD0 || jpeg[p + 1] > 0xD7)))
+        scans.push_back(at);
+        while (p + 1 < jpeg.size() && !(jpeg[p] == 0xFF && jpeg[p + 1] != 0x00 &&
+                                        (jpeg[p + 1] < 0xD0 || jpeg[p + 1] > 0xD7)))
             ++p;
     }
     return scans;
 }
 
+}  // namespace
+
+int ScanCount(const TBytes& jpeg) { return static_cast<int>(ScanOffsets(jpeg).size()); }
+
+TBytes BreakLastScan(const TBytes& progressive) {
+    const std::vector<std::size_t> scans = ScanOffsets(progressive);
+    if (scans.size() < 2)
+        throw std::runtime_error("JpegFixture: BreakLastScan needs a progressive picture");
+    TBytes broken = progressive;
+    // FF DA, length (2), Ns, Ns component pairs, then Ss and Se.
+    const std::size_t spectral = scans.back() + 5 + 2 * broken[scans.back() + 4];
+    broken[spectral] = 63;
+    broken[spectral + 1] = 0;
+    return broken;
+}
+
 std::string Save(const std::string& path, const TBytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("JpegFixture: cannot write " + path);
     return path;
 }

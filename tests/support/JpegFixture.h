@@ -46,6 +46,9 @@ inline TBytes Make(int width, int height, bool grey = false, bool progressive = 
 TBytes Truncated(const TBytes& jpeg, std::size_t keep);
 // The number of scans (SOS segments) in a JPEG stream.
 int ScanCount(const TBytes& jpeg);
+// A progressive picture whose last scan header holds an impossible spectral
+// range: the header loads, and libjpeg fails only when the decode reaches it.
+TBytes BreakLastScan(const TBytes& progressive);
 
 // Writes bytes to path (replacing the file); returns path.
 std::string Save(const std::string& path, const TBytes& bytes);

@@ -1,5 +1,8 @@
 #include "tests/support/TempFolder.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,3 +77,37 @@ ScopedCurrentDir::~ScopedCurrentDir() {
 }
 
 std::string CurrentDir() { return fs::current_path().string(); }
+
+namespace {
+
+// Sets or clears the immutable flag of a folder; false where it cannot.
+bool SetImmutable(const std::string& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+}  // namespace
+
+ScopedReadOnlyFolder::ScopedReadOnlyFolder(const std::string& folder) : folder_(folder) {
+    if (::geteuid() == 0) {
+        immutable_ = SetImmutable(folder_, true);
+        return;
+    }
+    std::error_code error;
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec, error);
+    permissions_ = !error;
+}
+
+ScopedReadOnlyFolder::~ScopedReadOnlyFolder() {
+    if (immutable_) SetImmutable(folder_, false);
+    std::error_code ignored;
+    if (permissions_) fs::permissions(folder_, fs::perms::owner_all, ignored);
+}

@@ -51,5 +51,23 @@ private:
     std::string saved_;
 };
 
+// Makes a folder unwritable for the life of the object, also for root (which
+// ignores permission bits): the immutable flag where the file system has one,
+// else the permission bits. Active() is false where neither works.
+class ScopedReadOnlyFolder {
+public:
+    explicit ScopedReadOnlyFolder(const std::string& folder);
+    ~ScopedReadOnlyFolder();
+    ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
+    ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
+
+    bool Active() const { return immutable_ || permissions_; }
+
+private:
+    std::string folder_;
+    bool immutable_ = false;
+    bool permissions_ = false;
+};
+
 // The process's current directory.
 std::string CurrentDir();

@@ -1,0 +1,277 @@
+#include "platform/TForm.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+
+#include "platform/QtConvert.h"
+#include "platform/TApplication.h"
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(nullptr, Qt::Window)) {
+    StoreVisible(false);
+    SetColor(clBtnFace);
+    SetFillsBackground(true);
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() { Application->FormDestroyed(this); }
+
+void TForm::AfterConstruction() {
+    if (created_) return;
+    created_ = true;
+    Fire(OnCreate, this);
+}
+
+void TForm::TextChanged() { Widget()->setWindowTitle(ToQString(Text())); }
+
+void TForm::SetVisible(bool visible) {
+    if (visible == Visible()) return;
+    StoreVisible(visible);
+    if (visible) {
+        if (!shownOnce_) FirstLayout(this);
+        PlaceAtFirstShow();
+        Fire(OnShow, this);
+        Widget()->show();
+    } else {
+        Widget()->hide();
+        Fire(OnHide, this);
+    }
+}
+
+// The first showing is the first layout: every control hears its size once,
+// outer ones first, as when the window is made on the screen.
+void TForm::FirstLayout(TControl* control) {
+    control->LayOut();
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+        for (int i = 0; i < container->ControlCount(); ++i) FirstLayout(container->Controls(i));
+}
+
+void TForm::Close() { CloseRequested(); }
+
+void TForm::CloseRequested() {
+    TCloseAction action = caHide;
+    // A handler that fails leaves the window as it is.
+    if (!Fire(OnClose, this, action) || action == caNone) return;
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+        case caMinimize:
+            SetWindowState(wsMinimized);
+            break;
+        case caFree:
+            Hide();
+            Application->Release(this);
+            break;
+        default:
+            Hide();
+            break;
+    }
+}
+
+void TForm::BringToFront() {
+    Widget()->raise();
+    Widget()->activateWindow();
+}
+
+void TForm::SetFocus() {
+    Widget()->activateWindow();
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+int TForm::FrameWidth() const { return Widget()->frameGeometry().width() - Widget()->width(); }
+int TForm::FrameHeight() const { return Widget()->frameGeometry().height() - Widget()->height(); }
+
+TRect TForm::BoundsRect() const {
+    const QRect g = Widget()->frameGeometry();
+    return Bounds(g.x(), g.y(), g.width(), g.height());
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    QWidget* widget = Widget();
+    hasWantedBounds_ = true;
+    wantedBounds_ = Bounds(left, top, width, height);
+    wantedClientWidth_ = -1;
+    wantedClientHeight_ = -1;
+    widget->resize(std::max(0, width - FrameWidth()), std::max(0, height - FrameHeight()));
+    widget->move(left, top);
+    BoundsPlaced();
+    CheckResized();
+}
+
+void TForm::SetClientWidth(int width) {
+    const int clientHeight = wantedClientHeight_;
+    TWinControl::SetClientWidth(width);
+    wantedClientWidth_ = width;
+    wantedClientHeight_ = clientHeight;
+}
+
+void TForm::SetClientHeight(int height) {
+    const int clientWidth = wantedClientWidth_;
+    TWinControl::SetClientHeight(height);
+    wantedClientWidth_ = clientWidth;
+    wantedClientHeight_ = height;
+}
+
+TWindowState TForm::WindowState() const {
+    const Qt::WindowStates state = Widget()->windowState();
+    if (state & Qt::WindowMinimized) return wsMinimized;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    QWidget* widget = Widget();
+    const bool shown = widget->isVisible();
+    switch (state) {
+        case wsMinimized:
+            if (shown)
+                widget->showMinimized();
+            else
+                widget->setWindowState(Qt::WindowMinimized);
+            break;
+        case wsMaximized:
+            if (shown)
+                widget->showMaximized();
+            else
+                widget->setWindowState(Qt::WindowMaximized);
+            break;
+        default:
+            if (shown)
+                widget->showNormal();
+            else
+                widget->setWindowState(Qt::WindowNoState);
+            break;
+    }
+    CheckResized();
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    formStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_ & biSystemMenu) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+            if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    QWidget* widget = Widget();
+    if (QWindow* window = widget->windowHandle()) {
+        // A shown window takes the new flags without being hidden and shown again.
+        widget->overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        widget->setWindowFlags(flags);
+    }
+}
+
+void TForm::SetConstraints(const TSizeConstraints& constraints) {
+    constraints_ = constraints;
+    ApplyConstraints();
+}
+
+void TForm::ApplyConstraints() {
+    QWidget* widget = Widget();
+    const int fw = FrameWidth();
+    const int fh = FrameHeight();
+    widget->setMinimumSize(std::max(0, constraints_.MinWidth - fw),
+                           std::max(0, constraints_.MinHeight - fh));
+    widget->setMaximumSize(
+        constraints_.MaxWidth > 0 ? std::max(0, constraints_.MaxWidth - fw) : QWIDGETSIZE_MAX,
+        constraints_.MaxHeight > 0 ? std::max(0, constraints_.MaxHeight - fh) : QWIDGETSIZE_MAX);
+    CheckResized();
+}
+
+void TForm::SetAlphaBlend(bool on) {
+    alphaBlend_ = on;
+    Widget()->setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
+}
+
+void TForm::SetAlphaBlendValue(int value) {
+    alphaBlendValue_ = std::clamp(value, 0, 255);
+    if (alphaBlend_) Widget()->setWindowOpacity(alphaBlendValue_ / 255.0);
+}
+
+void TForm::PlaceAtFirstShow() {
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    TRect around;
+    if (position_ == poMainFormCenter && Application->MainForm() != nullptr &&
+        Application->MainForm() != this) {
+        around = Application->MainForm()->BoundsRect();
+    } else if (position_ == poScreenCenter || position_ == poMainFormCenter) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        around = Bounds(screen.x(), screen.y(), screen.width(), screen.height());
+    } else {
+        return;
+    }
+    SetBounds(around.Left + (around.Width() - Width()) / 2,
+              around.Top + (around.Height() - Height()) / 2, Width(), Height());
+}
+
+bool TForm::MouseWheel(TShiftState shift, int delta, TPoint screenPos) {
+    bool handled = false;
+    Fire(OnMouseWheel, this, shift, delta, screenPos, handled);
+    return handled;
+}
+
+void TForm::CheckFrame() {
+    if (!Widget()->isVisible() || (FrameWidth() == frameWidth_ && FrameHeight() == frameHeight_))
+        return;
+    frameWidth_ = FrameWidth();
+    frameHeight_ = FrameHeight();
+    ApplyConstraints();
+    if (!hasWantedBounds_ || WindowState() != wsNormal) return;
+    const int clientWidth = wantedClientWidth_;
+    const int clientHeight = wantedClientHeight_;
+    const int width = clientWidth >= 0 ? clientWidth + frameWidth_ : wantedBounds_.Width();
+    const int height = clientHeight >= 0 ? clientHeight + frameHeight_ : wantedBounds_.Height();
+    SetBounds(wantedBounds_.Left, wantedBounds_.Top, width, height);
+    wantedClientWidth_ = clientWidth;
+    wantedClientHeight_ = clientHeight;
+}
+
+bool TForm::HandleEvent(QWidget* watched, QEvent* event) {
+    if (watched == Widget() && !TComponent::Destroying()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) CheckFrame();
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            // A disabled window takes no input, its frame's close button included.
+            if (!event->spontaneous() || Widget()->isEnabled()) CloseRequested();
+            return true;
+        }
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            const bool nowMinimized = (Widget()->windowState() & Qt::WindowMinimized) != 0;
+            if (nowMinimized && !(change->oldState() & Qt::WindowMinimized) &&
+                Application->MainForm() == this)
+                Application->Minimized();
+        }
+    }
+    return TWinControl::HandleEvent(watched, event);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/TSizeConstraints.h"
+#include "platform/TWinControl.h"
+
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TBorderIcon : unsigned { biSystemMenu = 1u << 0, biMinimize = 1u << 1, biMaximize = 1u << 2 };
+using TBorderIcons = unsigned;
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poScreenCenter, poMainFormCenter };
+
+// A window. Created hidden. Left, Top, Width and Height are its outer bounds
+// on the screen; the client area is inside the frame.
+//
+// Made through Application->CreateForm, which runs OnCreate once the derived
+// form has built its components; a form made with `new` gets its OnCreate from
+// AfterConstruction().
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // Runs OnCreate through the dispatch point (once).
+    void AfterConstruction();
+
+    void SetVisible(bool visible) override;
+    // Closes as the close button does: OnClose decides (caHide by default);
+    // the main form ends the program instead of hiding.
+    void Close();
+    void BringToFront();
+    void SetFocus() override;
+
+    TRect BoundsRect() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetClientWidth(int width) override;
+    void SetClientHeight(int height) override;
+
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const TSizeConstraints& constraints);
+
+    // The opacity, 0 (clear) to 255 (opaque), in force while AlphaBlend is on.
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool on);
+    int AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TMouseWheelEvent OnMouseWheel;
+
+    // --- for platform/ only ---
+    bool HandleEvent(QWidget* watched, QEvent* event) override;
+    // A wheel event over the form or one of its controls; true when handled.
+    bool MouseWheel(TShiftState shift, int delta, TPoint screenPos);
+
+private:
+    void TextChanged() override;
+    void ApplyWindowFlags();
+    void ApplyConstraints();
+    void PlaceAtFirstShow();
+    static void FirstLayout(TControl* control);
+    void CloseRequested();
+    int FrameWidth() const;
+    int FrameHeight() const;
+    void CheckFrame();
+
+    TFormStyle formStyle_ = fsNormal;
+    TBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TPosition position_ = poDesigned;
+    TSizeConstraints constraints_;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    bool created_ = false;
+    bool shownOnce_ = false;
+    // The window manager's frame is known only some time after the window is
+    // shown; whenever it changes, the outer bounds and limits the program
+    // gave are applied again.
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool hasWantedBounds_ = false;
+    TRect wantedBounds_;
+    // A client size asked for (per axis) instead of an outer one.
+    int wantedClientWidth_ = -1;
+    int wantedClientHeight_ = -1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/TAlignment.h"
+#include "platform/TControl.h"
+
+// A line of text. With AutoSize (the default) the label takes the size of its
+// caption whenever the caption or the font changes (an empty caption is as
+// wide as one space); a right-justified label then keeps its right edge and
+// grows to the left. Setting bounds does not resize it by itself.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    // A transparent label paints only its text; otherwise it fills its box with Color.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+protected:
+    void TextChanged() override;
+    void ApplyFont() override;
+
+private:
+    void Paint(QWidget* surface);
+    void AdjustBounds();
+
+    bool autoSize_ = true;
+    TAlignment alignment_ = taLeftJustify;
+    bool transparent_ = false;
+};

@@ -1,0 +1,151 @@
+#include "platform/TStrings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/Errors.h"
+
+namespace {
+
+[[noreturn]] void FailFile(const char* what, const std::string& path, int error) {
+    std::string message = std::string(what) + " '" + path + "'";
+    if (error != 0) message += ": " + std::string(std::strerror(error));
+    throw EInOutError(message);
+}
+
+// Writes every byte or fails with errno set.
+bool WriteAll(int fd, const std::string& bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The mode a new file gets from the process, or the mode of the file it replaces.
+mode_t ModeFor(const std::string& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+const std::string& TStrings::Strings(int index) const {
+    CheckIndex(index, Count() - 1);
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+void TStrings::SetStrings(int index, const std::string& text) {
+    CheckIndex(index, Count() - 1);
+    lines_[static_cast<std::size_t>(index)] = text;
+    Changed();
+}
+
+int TStrings::Add(const std::string& text) {
+    lines_.push_back(text);
+    Changed();
+    return Count() - 1;
+}
+
+void TStrings::Insert(int index, const std::string& text) {
+    CheckIndex(index, Count());
+    lines_.insert(lines_.begin() + index, text);
+    Changed();
+}
+
+void TStrings::Delete(int index) {
+    CheckIndex(index, Count() - 1);
+    lines_.erase(lines_.begin() + index);
+    Changed();
+}
+
+void TStrings::Clear() {
+    if (lines_.empty()) return;
+    lines_.clear();
+    Changed();
+}
+
+int TStrings::IndexOf(const std::string& text) const {
+    const auto found = std::find(lines_.begin(), lines_.end(), text);
+    return found == lines_.end() ? -1 : static_cast<int>(found - lines_.begin());
+}
+
+std::vector<std::string> TStrings::SplitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        lines.push_back(bytes.substr(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+void TStrings::LoadFromFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailFile("Cannot open file", path, errno);
+    std::string bytes;
+    char block[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int readError = errno;
+            ::close(fd);
+            FailFile("Read error in file", path, readError);
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    lines_ = SplitLines(bytes);
+    Changed();
+}
+
+void TStrings::SaveToFile(const std::string& path) const {
+    std::string bytes;
+    for (const std::string& line : lines_) bytes += line + "\r\n";
+
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) FailFile("Cannot create file", path, errno);
+    const bool written =
+        ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.c_str());
+        FailFile("Cannot write file", path, written ? errno : writeError);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.c_str());
+        FailFile("Cannot create file", path, renameError);
+    }
+}
+
+void TStrings::Changed() {
+    if (OnChange) OnChange(this);
+}
+
+void TStrings::CheckIndex(int index, int limit) const {
+    if (index < 0 || index > limit)
+        throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+
+namespace {
+
+TEST(TLabel, AutoSizeFollowsTheCaptionAndTheFont) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetBounds(9, 8, 55, 13);
+    label->SetCaption("File Name");
+    const int width = label->Width();
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(label->Left(), 9);
+    label->SetCaption("File Name, longer");
+    EXPECT_GT(label->Width(), width);
+    label->SetCaption("");
+    EXPECT_GT(label->Width(), 0) << "an empty caption is one space wide";
+    const int small = label->Height();
+    label->Font()->SetHeight(-20);
+    EXPECT_GT(label->Height(), small);
+
+    label->SetAutoSize(false);
+    label->SetBounds(9, 8, 55, 13);
+    label->SetCaption("a much longer caption than the box");
+    EXPECT_EQ(label->Width(), 55);
+}
+
+// The position and zoom labels of the bottom panel.
+TEST(TLabel, ARightJustifiedLabelKeepsItsRightEdge) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->Font()->SetHeight(-13);
+    label->SetAlignment(taRightJustify);
+    label->SetCaption("   %");
+    label->SetBounds(726, 6, 19, 13);
+    for (const char* text : {"25 %", "400 %", "12 %", "", "100 %"}) {
+        label->SetCaption(text);
+        EXPECT_EQ(label->Left() + label->Width(), 745) << '"' << text << '"';
+        EXPECT_EQ(label->Top(), 6);
+    }
+    label->Font()->SetHeight(-16);
+    EXPECT_EQ(label->Left() + label->Width(), 745) << "also when the font changes";
+}
+
+TEST(TLabel, TransparentLabelPaintsNoBackground) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    EXPECT_TRUE(label->Widget()->autoFillBackground());
+    label->SetTransparent(true);
+    EXPECT_FALSE(label->Widget()->autoFillBackground());
+    label->Font()->SetColor(clBlue);
+    EXPECT_EQ(label->Font()->Color(), clBlue);
+}
+
+}  // namespace

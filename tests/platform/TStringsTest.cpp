@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/TStrings.h"
+#include "platform/core/Errors.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TStringsFiles : public testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
+    int Entries() const {
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()));
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    TempFolder folder_;
+};
+
+TEST(TStrings, SplitsAtEveryKindOfLineEnd) {
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},  // LF then CR: two ends, not one
+        {"\r\n", {""}},
+        {"x\r", {"x"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TStrings::SplitLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(TStrings, EditsAndRaisesChangeEachTime) {
+    TStringList list;
+    int changes = 0;
+    list.OnChange = [&](TStrings*) { ++changes; };
+    EXPECT_EQ(list.Add("one"), 0);
+    EXPECT_EQ(list.Add("three"), 1);
+    list.Insert(1, "two");
+    list.SetStrings(2, "drei");
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list[1], "two");
+    EXPECT_EQ(list.Strings(2), "drei");
+    EXPECT_EQ(list.IndexOf("drei"), 2);
+    list.Delete(0);
+    EXPECT_EQ(list[0], "two");
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(changes, 6);
+    EXPECT_THROW(list.Strings(0), Exception);
+    EXPECT_THROW(list.Insert(1, "x"), Exception);
+}
+
+TEST_F(TStringsFiles, SavesCrLfAfterEveryLineAndReadsItBack) {
+    TStringList list;
+    const std::string longFolder = "/home/user/" + std::string(240, 'x');
+    for (const std::string& line : {std::string("3"), std::string(""), longFolder,
+                                    std::string("写真/2003"), std::string("Normal")})
+        list.Add(line);
+    const std::string path = PathOf("VoduDede.cfg");
+    list.SaveToFile(path);
+    EXPECT_EQ(Bytes(path), "3\r\n\r\n" + longFolder + "\r\n写真/2003\r\nNormal\r\n");
+
+    TStringList back;
+    back.Add("old content");
+    back.LoadFromFile(path);
+    ASSERT_EQ(back.Count(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(back[i], list[i]);
+}
+
+TEST_F(TStringsFiles, LoadsLoneLineFeedFiles) {
+    const std::string path = PathOf("lf.cfg");
+    folder_.MakeFile("lf.cfg", "D\n\n\n\n\n\n0\nNormal\n10\n20\n810\n512\n2\n");
+    TStringList list;
+    list.LoadFromFile(path);
+    EXPECT_EQ(list.Count(), 13);
+    EXPECT_EQ(list[12], "2");
+}
+
+TEST_F(TStringsFiles, SaveReplacesTheWholeFile) {
+    const std::string path = PathOf("settings.cfg");
+    folder_.MakeFile("settings.cfg", std::string(1000, 'z'));
+    ::chmod(path.c_str(), 0640);
+    TStringList list;
+    list.Add("short");
+    list.SaveToFile(path);
+    EXPECT_EQ(Bytes(path), "short\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Entries(), 1) << "no temporary file is left behind";
+}
+
+TEST_F(TStringsFiles, FailuresAreInputOutputErrorsThatKeepEverything) {
+    TStringList list;
+    list.Add("kept");
+    EXPECT_THROW(list.LoadFromFile(PathOf("missing.cfg")), EInOutError);
+    EXPECT_THROW(list.LoadFromFile(folder_.Path()), EInOutError);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0], "kept");
+
+    EXPECT_THROW(list.SaveToFile(PathOf("no-such-folder/x.cfg")), EInOutError);
+    folder_.MakeFolder("taken");
+    EXPECT_THROW(list.SaveToFile(PathOf("taken")), EInOutError);
+    EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(TStringsFiles, ReadOnlyFolderKeepsTheOldFile) {
+    TStringList list;
+    list.Add("new");
+    const std::string path = PathOf("old.cfg");
+    folder_.MakeFile("old.cfg", "old\r\n");
+    ScopedReadOnlyFolder locked(folder_.Path());
+    if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a folder";
+    EXPECT_THROW(list.SaveToFile(path), EInOutError);
+    EXPECT_EQ(Bytes(path), "old\r\n");
+}
+
+}  // namespace
