@@ -1,0 +1,45 @@
+#include "browser/Unit1.h"
+#include "platform/TFileListBox.h"
+#include "platform/TImage.h"
+#include "platform/TMenuItem.h"
+
+MenuRules::ViewState TForm1::ViewStateForMenus() const {
+    MenuRules::ViewState state;
+    state.ThumbnailMode = ThumbnailMode;
+    state.ThumbnailsBuilt = ThumbnailsBuilt;
+    state.PictureLoaded = Image1->Picture()->Graphic() != nullptr;
+    state.DeleteMarkCount = DeleteMarkCount;
+    state.FileCount = FileListBox1->Count();
+    return state;
+}
+
+TThumbnailFlag& TThumbnailFlag::operator=(bool value) {
+    value_ = value;
+    if (Form1 != nullptr) Form1->FollowThumbnailState();
+    return *this;
+}
+
+void TForm1::FollowThumbnailState() {
+    MenuRules::ViewState state;
+    state.ThumbnailMode = ThumbnailMode;
+    state.ThumbnailsBuilt = ThumbnailsBuilt;
+    if (N3 != nullptr) N3->SetEnabled(MenuRules::TilesReady(state));
+}
+
+void TForm1::PopupMenu1Popup(TObject*) {
+    const auto rule = MenuRules::PictureMenuRule(ViewStateForMenus());
+    for (TMenuItem* item : {N1, N4, N12}) item->SetEnabled(rule.FileCommands);
+    for (TMenuItem* item : {N26, Print1}) item->SetEnabled(rule.PictureCommands);
+    N27->SetEnabled(rule.DeleteMark);
+}
+
+void TForm1::PopupMenu2Popup(TObject*) {
+    N9->SetEnabled(MenuRules::RenameRule(ViewStateForMenus()));
+}
+
+void TForm1::PopupMenu3Popup(TObject*) {
+    const auto rule = MenuRules::PanelMenuRule(ViewStateForMenus());
+    for (TMenuItem* item : {CanonExifIFDList, N30}) item->SetEnabled(rule.ListCommands);
+    N3->SetEnabled(rule.ThumbnailSize);
+    for (TMenuItem* item : {N28, N29}) item->SetEnabled(rule.DeleteCommands);
+}

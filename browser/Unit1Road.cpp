@@ -1,0 +1,271 @@
+#include "browser/Unit1Road.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "browser/Unit1.h"
+#include "browser/Unit1View.h"
+#include "exif/ExifReader.h"
+#include "platform/FolderListing.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TApplication.h"
+#include "platform/TButton.h"
+#include "platform/TCheckBox.h"
+#include "platform/TFileListBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TScrollBox.h"
+#include "platform/TShellTreeView.h"
+#include "platform/TSpeedButton.h"
+#include "platform/TStatusBar.h"
+#include "platform/TTimer.h"
+#include "platform/TTrackBar.h"
+#include "platform/core/Errors.h"
+
+namespace PictureRoad {
+
+std::string PositionText(int itemIndex, int count) {
+    return std::to_string(itemIndex + 1) + " / " + std::to_string(count);
+}
+
+std::string ThumbnailLimitText() {
+    return "サムネイルは、" + std::to_string(MaxThumbnails) + "までしか表示できません。";
+}
+
+std::string FileNamePart(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+WheelTarget WheelTargetFor(bool thumbnailMode, bool overSlider, bool overPictureArea) {
+    if (!thumbnailMode && overSlider) return WheelTarget::ZoomSlider;
+    if (thumbnailMode && overPictureArea) return WheelTarget::ThumbnailScroll;
+    return WheelTarget::FileStep;
+}
+
+std::optional<int> WheelFileStep(int itemIndex, int count, int wheelDelta, bool repeat) {
+    if (count <= 0) return std::nullopt;
+    if (wheelDelta < 0) {
+        if (itemIndex < count - 1) return itemIndex + 1;
+        if (repeat) return 0;
+        return std::nullopt;
+    }
+    if (wheelDelta > 0) {
+        if (itemIndex > 0) return itemIndex - 1;
+        if (repeat) return count - 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace PictureRoad
+
+bool GuidePending = false;
+bool HistogramPending = false;
+
+void ResetPictureRoadState() {
+    GrayDisplay = false;
+    JpegScale = PictureView::ScaleQuarter;
+    ZoomFactor = 0.25;
+    PictureWidth = PictureHeight = 0;
+    TooTall = TooWide = ScrollMode = false;
+    ViewCentreX = ViewCentreY = 0.5;
+    GuidePending = HistogramPending = false;
+    GuideDragging = PanDragging = false;
+    PanStartX = PanStartY = PanStartScrollX = PanStartScrollY = 0;
+    PanLastTime = 0;
+}
+
+namespace {
+
+// A mask that no file name matches: the list reads itself empty and keeps its folder.
+constexpr const char* NoFileMask = "K,Halvnro";
+constexpr const char* JpegMask = "*.jpg";
+constexpr int ExifPanelCount = 5;
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error) &&
+           !std::filesystem::is_directory(path, error);
+}
+
+// A control's bounds in screen coordinates, through the client coordinates of its parent.
+PictureRoad::ScreenRect ScreenBounds(const TControl* control, const TControl* parent) {
+    const TPoint topLeft = parent->ClientToScreen(Point(control->Left(), control->Top()));
+    const TPoint bottomRight = parent->ClientToScreen(
+        Point(control->Left() + control->Width(), control->Top() + control->Height()));
+    return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+}  // namespace
+
+void TForm1::ShellTreeView1Change(TObject*, TTreeNode*) {
+    const std::string folder = ShellTreeView1->Path();
+    if (!FolderListing::FolderExists(folder)) {
+        FileListBox1->SetMask(NoFileMask);
+        return;
+    }
+    FileListBox1->SetDirectory(folder);
+    FileListBox1->SetMask(JpegMask);
+    Timer1->SetEnabled(false);
+    const int count = FileListBox1->Count();
+    UpDown1->SetMax(count);
+    SpeedButton1->SetDown(false);
+    SpeedButton1->Font()->SetColor(clBlack);
+    if (count == 0) {
+        ShowEmptyFolder();
+        return;
+    }
+    FileListBox1->SetItemIndex(0);
+    UpDown1->SetPosition(0);
+    UpDown1->SetMax(count - 1);
+    if (!HistogramOpen) SpeedButton2->SetEnabled(true);
+    if (!ThumbnailMode) {
+        SpeedButton1->SetEnabled(true);
+        Button2->SetEnabled(true);
+    }
+    UpDown1->SetEnabled(true);
+    if (!ThumbnailMode) {
+        ReadJPEGFile(this);
+        ThumbnailsBuilt = false;
+        SelectedThumbnail = -1;
+        return;
+    }
+    ThumbnailsBuilt = false;
+    SelectedThumbnail = -1;
+    if (count > PictureRoad::MaxThumbnails) {
+        ThumbnailMode = false;
+        ShowMessage(PictureRoad::ThumbnailLimitText());
+        SpeedButton2->SetDown(false);
+        SpeedButton2Click(this);
+    } else {
+        BuildThumbnails();
+    }
+}
+
+void TForm1::ShowEmptyFolder() {
+    ClearPictures();
+    SpeedButton1->SetEnabled(false);
+    SpeedButton2->SetEnabled(false);
+    Button2->SetEnabled(false);
+    UpDown1->SetEnabled(false);
+    for (TLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->SetCaption("");
+    for (int i = 0; i < ExifPanelCount; ++i) StatusBar1->Panels()->Items(i)->SetText("");
+    // The tiles belong to the folder shown before: hidden now, freed by the next build.
+    if (ThumbnailMode && ThumbnailsBuilt) HideThumbnails();
+    ThumbnailsBuilt = false;
+}
+
+void TForm1::ClearPictures() {
+    Image1->Picture()->SetGraphic(nullptr);
+    Image3->Picture()->SetGraphic(nullptr);
+}
+
+void TForm1::FileListBox1Change(TObject*) {
+    if (FileListBox1->Count() > 0) ReadJPEGFile(this);
+}
+
+void TForm1::ReadJPEGFile(TObject*) {
+    ShowFilePosition();
+    try {
+        if (FileExists(FileListBox1->FileName())) {
+            // The position reaches the screen before the slower work; whatever else is
+            // pending runs now too, and what follows takes the list as it is then.
+            Application->ProcessMessages();
+            ShowFileInfo();
+            if (!ThumbnailMode) {
+                Image1->Picture()->LoadFromFile(FileListBox1->FileName());
+                UpdateView(true, true);
+                GuidePending = true;
+                if (HistogramOpen) HistogramPending = true;
+            } else {
+                ClearPictures();
+                SelectThumbnail(FileListBox1->ItemIndex());
+            }
+        }
+    } catch (const EInvalidGraphic&) {
+        // No JPEG that the decoder accepts: shown as an empty picture, without a message.
+        ClearPictures();
+    }
+    RestartSlideTimer();
+}
+
+void TForm1::ShowFilePosition() {
+    UpDown1->SetPosition(FileListBox1->ItemIndex());
+    Label3->SetCaption(PictureRoad::PositionText(FileListBox1->ItemIndex(), FileListBox1->Count()));
+}
+
+void TForm1::ShowFileInfo() {
+    CurrentFileName = FileListBox1->FileName();
+    Label5->SetCaption(PictureRoad::FileNamePart(CurrentFileName));
+    ExifReader::ReadExif(CurrentFileName);
+    const std::string* texts[ExifPanelCount] = {&ExifReader::ExifCamera, &ExifReader::ExifDate,
+                                                &ExifReader::ExifExposure, &ExifReader::ExifLens,
+                                                &ExifReader::ExifExtra};
+    for (int i = 0; i < ExifPanelCount; ++i) StatusBar1->Panels()->Items(i)->SetText(*texts[i]);
+}
+
+void TForm1::UpDown1Click(TObject*, TUDBtnType) {
+    RestartSlideTimer();
+    FileListBox1->SetItemIndex(UpDown1->Position());
+    ReadJPEGFile(this);
+}
+
+void TForm1::FileListBox1ContextPopup(TObject*, TPoint MousePos, bool& Handled) {
+    const int index = FileListBox1->ItemAtPos(MousePos, true);
+    if (index < 0) {
+        Handled = true;
+        return;
+    }
+    if (index != FileListBox1->ItemIndex()) {
+        FileListBox1->SetItemIndex(index);
+        ReadJPEGFile(this);
+    }
+    Handled = false;
+}
+
+void TForm1::FormMouseWheel(TObject*, TShiftState, int WheelDelta, TPoint MousePos, bool& Handled) {
+    const bool overSlider = ScreenBounds(TrackBar1, Panel3).Contains(MousePos);
+    const bool overPictureArea = ScreenBounds(ScrollBox1, this).Contains(MousePos);
+    switch (PictureRoad::WheelTargetFor(ThumbnailMode, overSlider, overPictureArea)) {
+        case PictureRoad::WheelTarget::ZoomSlider:
+            TrackBar1->SetPosition(TrackBar1->Position() + PictureRoad::SliderStep(WheelDelta));
+            break;
+        case PictureRoad::WheelTarget::ThumbnailScroll: {
+            TControlScrollBar* bar = ScrollBox1->VertScrollBar();
+            bar->SetPosition(bar->Position() +
+                             (WheelDelta < 0 ? bar->Increment() : -bar->Increment()));
+            break;
+        }
+        case PictureRoad::WheelTarget::FileStep:
+            StepFileByWheel(WheelDelta);
+            break;
+    }
+    Handled = true;
+}
+
+void TForm1::StepFileByWheel(int WheelDelta) {
+    // Further wheel events run inside this pass, each one step from the selection then.
+    Application->ProcessMessages();
+    const auto target = PictureRoad::WheelFileStep(FileListBox1->ItemIndex(), FileListBox1->Count(),
+                                                   WheelDelta, CheckBox2->Checked());
+    if (!target) return;
+    FileListBox1->SetItemIndex(*target);
+    ReadJPEGFile(this);
+}
+
+void TForm1::ApplicationOnIdle(TObject*, bool& Done) {
+    // Each flag goes once its task has been tried, so a failing task is not retried
+    // at every idle moment; its error goes on to the error box.
+    const bool loadGuide = GuidePending && !ThumbnailMode && FileExists(FileListBox1->FileName());
+    GuidePending = false;
+    if (loadGuide) {
+        Image3->Picture()->LoadFromFile(FileListBox1->FileName());
+        SetGuideJpegOptions();
+    }
+    const bool drawHistogram =
+        HistogramPending && HistogramOpen && FileExists(FileListBox1->FileName());
+    HistogramPending = false;
+    if (drawHistogram) DrawHistogramOfPicture();
+    Done = true;
+}

@@ -1,0 +1,64 @@
+// Handlers of the main window whose behaviour comes with later work. They are
+// bound now, so the window is complete, and do nothing yet.
+
+#include "browser/Unit1.h"
+
+// Slide show and application activation.
+void TForm1::ApplicationDeactive(TObject*) {}
+void TForm1::ApplicationActivate(TObject*) {}
+void TForm1::ApplicationOnMinimize(TObject*) {}
+void TForm1::SpeedButton1Click(TObject*) {}
+void TForm1::SpinEdit1Change(TObject*) {}
+void TForm1::Timer1Timer(TObject*) {}
+void TForm1::ActOnBackClick(TObject*) {}
+void TForm1::RestartSlideTimer() {}
+
+// Root folders and the folder-choice window.
+void TForm1::N6Click(TObject*) {}
+void TForm1::N18Click(TObject*) {}
+void TForm1::N19Click(TObject*) {}
+void TForm1::Lumirel1Click(TObject*) {}
+void TForm1::N201Click(TObject*) {}
+void TForm1::N202Click(TObject*) {}
+void TForm1::N203Click(TObject*) {}
+void TForm1::N204Click(TObject*) {}
+void TForm1::N205Click(TObject*) {}
+void TForm1::N21Click(TObject*) {}
+
+// Thumbnails and deletion marks.
+void TForm1::SpeedButton2Click(TObject*) {}
+void TForm1::Image1DblClick(TObject*) {}
+void TForm1::ThumbnailClick(TObject*) {}
+void TForm1::ThumbnailDblClick(TObject*) {}
+void TForm1::Image2ContextPopup(TObject*, TPoint, bool&) {}
+void TForm1::N24Click(TObject*) {}
+void TForm1::N10Click(TObject*) {}
+void TForm1::N13Click(TObject*) {}
+void TForm1::N14Click(TObject*) {}
+void TForm1::N27Click(TObject*) {}
+void TForm1::N28Click(TObject*) {}
+void TForm1::N29Click(TObject*) {}
+
+// File commands, rename, histogram, About, printing, maker-note list, full screen.
+void TForm1::N1Click(TObject*) {}
+void TForm1::N4Click(TObject*) {}
+void TForm1::N12Click(TObject*) {}
+void TForm1::N25Click(TObject*) {}
+void TForm1::N26Click(TObject*) {}
+void TForm1::N9Click(TObject*) {}
+void TForm1::Button2Click(TObject*) {}
+void TForm1::About1Click(TObject*) {}
+void TForm1::Print1Click(TObject*) {}
+void TForm1::N5Click(TObject*) {}
+void TForm1::CanonExifIFDListClick(TObject*) {}
+void TForm1::N30Click(TObject*) {}
+
+// ---------------------------------------------------------------------------
+// Picture road, view and range guide: each stub goes when its handler is built.
+// What the road calls of the thumbnail grid and the histogram window.
+void TForm1::SelectThumbnail(int) {}
+void TForm1::BuildThumbnails() {}
+void TForm1::ArrangeThumbnails() {}
+void TForm1::HideThumbnails() {}
+void TForm1::DrawHistogramOfPicture() {}
+// End of the picture road stubs.

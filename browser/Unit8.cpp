@@ -1,0 +1,5 @@
+#include "browser/Unit8.h"
+
+TForm8* Form8 = nullptr;
+
+TForm8::TForm8(TComponent* Owner) : TForm(Owner) { SetName("Form8"); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/TForm.h"
+
+// The upper full-screen window. Created hidden at start-up and kept until the program ends.
+class TForm9 : public TForm {
+public:
+    explicit TForm9(TComponent* Owner);
+};
+
+extern TForm9* Form9;
