@@ -18,10 +18,18 @@
 
 namespace {
 
-// Qt's glib event loop announces "about to block" on every pass, also with
-// events still waiting; its own loop does so only once the queue is empty,
-// which is what the idle event means. An explicit choice of the user stands.
-const int kPlainEventLoop = setenv("QT_NO_GLIB", "1", 0);
+// Set before any QApplication exists. Qt's glib event loop announces "about
+// to block" on every pass, also with events still waiting; its own loop does
+// so only once the queue is empty, which is what the idle event means (an
+// explicit choice of the user stands). The windows are laid out in pixels,
+// never scaled to the screen's resolution.
+int PrepareQtEnvironment() {
+    setenv("QT_NO_GLIB", "1", 0);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    return 0;
+}
+
+const int kQtEnvironment = PrepareQtEnvironment();
 
 TApplication theApplication;
 
@@ -92,7 +100,7 @@ private:
     QPointF lastWheelPosition_;
 };
 
-TApplication::TApplication() : TComponent(nullptr) { (void)kPlainEventLoop; }
+TApplication::TApplication() : TComponent(nullptr) { (void)kQtEnvironment; }
 
 TApplication::~TApplication() = default;
 

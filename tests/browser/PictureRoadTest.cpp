@@ -312,6 +312,28 @@ TEST_F(PictureRoad, WheelElsewhereStepsFiles) {
     }
 }
 
+TEST_F(PictureRoad, WheelInTheThumbnailViewScrollsThePictureArea) {
+    ChooseFolder(MakeNumberedFolder("three", 3));
+    ThumbnailMode = true;
+    TControlScrollBar* bar = Form1->ScrollBox1->VertScrollBar();
+    bar->SetRange(5000);
+    bar->SetIncrement(40);
+    bool passed = false;
+    Queue([&] { passed = true; });
+    Wheel(-120, Middle(Form1->ScrollBox1, Form1));
+    EXPECT_EQ(bar->Position(), 40);
+    Wheel(120, Middle(Form1->ScrollBox1, Form1));
+    Wheel(120, Middle(Form1->ScrollBox1, Form1));
+    EXPECT_EQ(bar->Position(), 0);  // kept within the range
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    // Over the slider the thumbnail view steps files.
+    Wheel(-120, Middle(Form1->TrackBar1, Form1->Panel3));
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
+    EXPECT_EQ(Form1->TrackBar1->Position(), 2);
+}
+
 TEST_F(PictureRoad, WheelStepStartsFromTheSelectionLeftByThePass) {
     ChooseFolder(MakeNumberedFolder("five", 5));
     Select(0);
