@@ -113,11 +113,11 @@ int main(int argc, char** argv) {
     ScopedEnv config("XDG_CONFIG_HOME", temp.MakeFolder("config"));
     ProgramFolder = temp.MakeFolder("program") + "/";
     const std::string folder = temp.MakeFolder("pictures");
-    JpegFixture::TSpec spec;
-    spec.Width = PictureWidth6M;
-    spec.Height = PictureHeight6M;
-    spec.Quality = 90;
-    PicturePath = JpegFixture::Save(folder + "/six-megapixels.jpg", JpegFixture::Make(spec));
+    JpegFixture::TKind kind;
+    kind.Width = PictureWidth6M;
+    kind.Height = PictureHeight6M;
+    kind.Quality = 90;
+    PicturePath = JpegFixture::Save(folder + "/six-megapixels.jpg", JpegFixture::Make(kind));
 
     Application->CreateForm(Form1);
     Form1->Show();

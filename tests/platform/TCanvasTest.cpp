@@ -156,11 +156,11 @@ TEST(TCanvasTest, FrameAlongThePictureEdgeCoversSixPixelsInside) {
 
 TEST(TCanvasTest, StretchDrawDecodesAJpegIntoTheRectangle) {
     TJPEGImage jpeg;
-    JpegFixture::TSpec spec;
-    spec.Width = 64;
-    spec.Height = 32;
-    spec.Solid = JpegFixture::TRgb{200, 40, 40};
-    jpeg.LoadFromBytes(JpegFixture::Make(spec));
+    JpegFixture::TKind kind;
+    kind.Width = 64;
+    kind.Height = 32;
+    kind.Solid = JpegFixture::TRgb{200, 40, 40};
+    jpeg.LoadFromBytes(JpegFixture::Make(kind));
     TBitmap bitmap;
     TCanvas* canvas = Blank(bitmap, 40, 40)->Canvas();
     canvas->StretchDraw(Rect(4, 10, 36, 26), &jpeg);

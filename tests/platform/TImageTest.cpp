@@ -65,11 +65,11 @@ TEST(TImageTest, DecodesWhenItMustPaintAndDrawsIntoTheRuleRectangle) {
     image.SetBounds(0, 0, 100, 100);
     image.SetProportional(true);
     image.SetCenter(true);
-    JpegFixture::TSpec spec;
-    spec.Width = 200;
-    spec.Height = 100;
-    spec.Solid = JpegFixture::TRgb{250, 250, 250};
-    image.Picture()->TakeGraphic(Jpeg(JpegFixture::Make(spec)));
+    JpegFixture::TKind kind;
+    kind.Width = 200;
+    kind.Height = 100;
+    kind.Solid = JpegFixture::TRgb{250, 250, 250};
+    image.Picture()->TakeGraphic(Jpeg(JpegFixture::Make(kind)));
     auto* jpeg = static_cast<TJPEGImage*>(image.Picture()->Graphic());
     EXPECT_EQ(image.DestRect(), Rect(0, 25, 100, 75));
     EXPECT_FALSE(jpeg->Decoded());

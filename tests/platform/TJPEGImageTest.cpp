@@ -81,12 +81,12 @@ TEST(TJPEGImageTest, DecodesAtTheScaleTo24BitBlueGreenRed) {
 // index, for a colour file and for a one-component file alike.
 TEST(TJPEGImageTest, GreyDisplayGivesAtMost236RisingGreyLevels) {
     for (bool greyFile : {false, true}) {
-        JpegFixture::TSpec spec;
-        spec.Width = 512;
-        spec.Height = 256;
-        spec.Grey = greyFile;
+        JpegFixture::TKind kind;
+        kind.Width = 512;
+        kind.Height = 256;
+        kind.Grey = greyFile;
         TJPEGImage jpeg;
-        jpeg.LoadFromBytes(JpegFixture::Make(spec));
+        jpeg.LoadFromBytes(JpegFixture::Make(kind));
         jpeg.SetGrayscale(true);
         const TBitmap* bitmap = jpeg.Bitmap();
         ASSERT_EQ(bitmap->PixelFormat(), pf8bit);

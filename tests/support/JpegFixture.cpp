@@ -20,7 +20,7 @@ struct Trap {
 void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<Trap*>(info->err)->jump, 1); }
 
 // Only plain values live in this frame, so the jump back is safe.
-bool Compress(const TSpec& spec, const std::uint8_t* pixels, unsigned char** out,
+bool Compress(const TKind& kind, const std::uint8_t* pixels, unsigned char** out,
               unsigned long* size) {
     jpeg_compress_struct info{};
     Trap trap{};
@@ -32,15 +32,15 @@ bool Compress(const TSpec& spec, const std::uint8_t* pixels, unsigned char** out
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, out, size);
-    info.image_width = static_cast<JDIMENSION>(spec.Width);
-    info.image_height = static_cast<JDIMENSION>(spec.Height);
-    info.input_components = spec.Grey ? 1 : 3;
-    info.in_color_space = spec.Grey ? JCS_GRAYSCALE : JCS_RGB;
+    info.image_width = static_cast<JDIMENSION>(kind.Width);
+    info.image_height = static_cast<JDIMENSION>(kind.Height);
+    info.input_components = kind.Grey ? 1 : 3;
+    info.in_color_space = kind.Grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, spec.Quality, TRUE);
-    if (spec.Progressive) jpeg_simple_progression(&info);
+    jpeg_set_quality(&info, kind.Quality, TRUE);
+    if (kind.Progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(spec.Width) * info.input_components;
+    const std::size_t stride = static_cast<std::size_t>(kind.Width) * info.input_components;
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(pixels + info.next_scanline * stride);
         jpeg_write_scanlines(&info, &row, 1);
@@ -64,16 +64,16 @@ std::uint8_t PatternGrey(int x, int y, int width, int height) {
     return static_cast<std::uint8_t>((c.R * 299 + c.G * 587 + c.B * 114 + 500) / 1000);
 }
 
-TBytes Make(const TSpec& spec) {
-    const int components = spec.Grey ? 1 : 3;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(spec.Width) * spec.Height *
+TBytes Make(const TKind& kind) {
+    const int components = kind.Grey ? 1 : 3;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kind.Width) * kind.Height *
                                      components);
     std::size_t i = 0;
-    for (int y = 0; y < spec.Height; ++y) {
-        for (int x = 0; x < spec.Width; ++x) {
-            const TRgb c = spec.Solid ? *spec.Solid : PatternPixel(x, y, spec.Width, spec.Height);
-            if (spec.Grey) {
-                pixels[i++] = spec.Solid ? c.R : PatternGrey(x, y, spec.Width, spec.Height);
+    for (int y = 0; y < kind.Height; ++y) {
+        for (int x = 0; x < kind.Width; ++x) {
+            const TRgb c = kind.Solid ? *kind.Solid : PatternPixel(x, y, kind.Width, kind.Height);
+            if (kind.Grey) {
+                pixels[i++] = kind.Solid ? c.R : PatternGrey(x, y, kind.Width, kind.Height);
             } else {
                 pixels[i++] = c.R;
                 pixels[i++] = c.G;
@@ -83,7 +83,7 @@ TBytes Make(const TSpec& spec) {
     }
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const bool ok = Compress(spec, pixels.data(), &out, &size);
+    const bool ok = Compress(kind, pixels.data(), &out, &size);
     TBytes bytes;
     if (ok) bytes.assign(out, out + size);
     std::free(out);

@@ -18,7 +18,7 @@ struct TRgb {
     std::uint8_t B = 0;
 };
 
-struct TSpec {
+struct TKind {
     int Width = 64;
     int Height = 48;
     bool Grey = false;         // one component instead of three (YCbCr)
@@ -32,14 +32,14 @@ struct TSpec {
 TRgb PatternPixel(int x, int y, int width, int height);
 std::uint8_t PatternGrey(int x, int y, int width, int height);
 
-TBytes Make(const TSpec& spec);
+TBytes Make(const TKind& kind);
 inline TBytes Make(int width, int height, bool grey = false, bool progressive = false) {
-    TSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.Grey = grey;
-    spec.Progressive = progressive;
-    return Make(spec);
+    TKind kind;
+    kind.Width = width;
+    kind.Height = height;
+    kind.Grey = grey;
+    kind.Progressive = progressive;
+    return Make(kind);
 }
 
 // The first keep bytes: a file cut off in the middle.
