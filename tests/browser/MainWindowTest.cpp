@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "browser/LumirelForms.h"
 #include "browser/Unit1.h"
 #include "browser/Unit10.h"
 #include "browser/Unit3.h"
@@ -150,14 +151,7 @@ TEST_F(MainWindow, WindowsAreCreatedInOrderWithTheMainOneFirst) {
         seen.treeSelected = Form1->ShellTreeView1->Selected() != nullptr;
         return At(12, 0, 0);
     };
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
-    Application->CreateForm(Form9);
-    Application->CreateForm(Form10);
+    CreateProgramForms();
 
     EXPECT_TRUE(seen.ran);
     EXPECT_TRUE(seen.form1Named);
