@@ -175,6 +175,39 @@ TEST_F(ContainerTest, PointerKeepsItsLow16Bits) {
     EXPECT_EQ(state_.ExifIFDOffset, 8);
 }
 
+// Only the Exif IFD and maker-note pointers are cut to 16 bits; IFD0's offset
+// and the offsets of values are used whole, so 0x10000 more lies past the end.
+TEST_F(ContainerTest, OnlyThePointersAreCutTo16Bits) {
+    TExifFile file;
+    file.Ifd0().Ratio(0x829D, 28, 10);
+    file.MakerNote().ShortValue(0x0002, 5);
+    const TBytes bytes = file.Build();
+    const std::vector<std::uint16_t> tags = {0x829D, 0x8769, 0x927C, 0x0002};
+    Open(bytes);
+    ASSERT_EQ(WalkTags(), tags);
+    const std::uint16_t noteOffset = state_.MakerNoteOffset;
+    // Byte 2 of a little-endian value field holds its bits 16 to 23.
+    const std::size_t ifd0OffsetHigh = 12 + 4 + 2;
+    const std::size_t rationalOffsetHigh = 12 + 8 + 2 + 8 + 2;
+    const std::size_t notePointerHigh = 12 + state_.ExifIFDOffset + 2 + 8 + 2;
+
+    TBytes farNote = bytes;
+    farNote[notePointerHigh] = 1;
+    Open(farNote);
+    EXPECT_EQ(WalkTags(), tags);
+    EXPECT_EQ(state_.MakerNoteOffset, noteOffset);
+
+    TBytes farValue = bytes;
+    farValue[rationalOffsetHigh] = 1;
+    Open(farValue);
+    EXPECT_THROW(ReadRationalAt(state_, FirstEntry().Value), EInOutError);
+
+    TBytes farIfd0 = bytes;
+    farIfd0[ifd0OffsetHigh] = 1;
+    Open(farIfd0);
+    EXPECT_THROW(WalkTags(), EInOutError);
+}
+
 TEST_F(ContainerTest, HandlerMaySeekAnywhere) {
     TExifFile file;
     file.Ifd0().Text(0x010F, "Canon").Text(0x0110, "Canon EOS D60").ShortValue(0x0112, 1);
