@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QStringList>
@@ -47,6 +48,23 @@ public:
     }
 
     void RowHeightChanged() { static_cast<RowDelegate*>(itemDelegate())->HeightChanged(); }
+
+protected:
+    // Qt makes the first row current, unselected, when the list takes the
+    // focus; the keys must move from the selection, so with nothing selected
+    // an arrow key, Home or Page Up selects the first item (End and Page Down
+    // already land elsewhere).
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool toFirst = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+                             key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_PageUp;
+        if (toFirst && selectedItems().isEmpty() && count() > 0) {
+            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        }
+        SingleSelectView<QListWidget>::keyPressEvent(event);
+    }
 };
 
 TFileListBox::TFileListBox(TComponent* owner) : TWinControl(owner, new ListWidget(this)) {

@@ -71,7 +71,8 @@ void TMenuItem::UpdateAction() {
     // counts only while the focus is inside the menu's control.
     QString text = ToQString(caption_);
     if (shortCut_ != 0) text += '\t' + ToQString(ShortCutToText(shortCut_));
-    action->setText(text);
+    // A line is drawn bare: styles show a separator's text beside it.
+    action->setText(IsLine() ? QString() : text);
     action->setCheckable(checked_);
     action->setChecked(checked_);
     action->setEnabled(enabled_);

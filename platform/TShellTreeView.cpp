@@ -125,11 +125,25 @@ void TShellTreeView::ApplyColor() {
 bool TShellTreeView::ShowRoot() const { return Tree()->rootIsDecorated(); }
 void TShellTreeView::SetShowRoot(bool show) { Tree()->setRootIsDecorated(show); }
 
+int TShellTreeView::Indent() const { return Tree()->indentation(); }
+void TShellTreeView::SetIndent(int pixels) { Tree()->setIndentation(pixels); }
+
+void TShellTreeView::SetShellImages(bool on) {
+    if (on == shellImages_) return;
+    shellImages_ = on;
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i) ShowIcons(Tree()->topLevelItem(i));
+}
+
+void TShellTreeView::ShowIcons(QTreeWidgetItem* item) {
+    item->setIcon(0, shellImages_ ? IconFor(NodeOf(item)->Kind()) : QIcon());
+    for (int i = 0; i < item->childCount(); ++i) ShowIcons(item->child(i));
+}
+
 QTreeWidgetItem* TShellTreeView::MakeItem(const ShellNode& shell) {
     auto* item = new ShellItem;
     item->node.reset(new TTreeNode(this, item, shell));
     item->setText(0, ToQString(shell.Caption));
-    item->setIcon(0, IconFor(shell.Kind));
+    if (shellImages_) item->setIcon(0, IconFor(shell.Kind));
     // Unread nodes offer to expand; once read, only nodes with folders do.
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return item;

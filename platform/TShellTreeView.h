@@ -83,6 +83,13 @@ public:
     // Expand buttons beside the top node (on by default).
     bool ShowRoot() const;
     void SetShowRoot(bool show);
+    // Pixels that each level is indented by (19 by default).
+    int Indent() const;
+    void SetIndent(int pixels);
+    // The desktop's, the computer's and the folders' icons beside the nodes
+    // (on by default).
+    bool ShellImages() const { return shellImages_; }
+    void SetShellImages(bool on);
     // A right click selects the node under the pointer (off by default).
     bool RightClickSelect() const { return rightClickSelect_; }
     void SetRightClickSelect(bool on) { rightClickSelect_ = on; }
@@ -111,8 +118,10 @@ private:
     void RefreshItem(QTreeWidgetItem* item, QTreeWidgetItem* selected, QTreeWidgetItem*& fallback);
     TTreeNode* Find(TTreeNode* from, const std::string& path);
     void Select(QTreeWidgetItem* item);
+    void ShowIcons(QTreeWidgetItem* item);
 
     std::string root_;
+    bool shellImages_ = true;
     bool rightClickSelect_ = false;
     bool updating_ = false;
 };

@@ -124,6 +124,11 @@ void TStrings::SaveToFile(const std::string& path) const {
     std::string bytes;
     for (const std::string& line : lines_) bytes += line + "\r\n";
 
+    // The rename below would replace a file that may not be written to; a
+    // read-only file refuses the save, as writing it in place would.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        FailFile("Cannot create file", path, errno);
+
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) FailFile("Cannot create file", path, errno);

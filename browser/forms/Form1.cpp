@@ -307,6 +307,7 @@ void TForm1::CreateBottomPanel() {
     TrackBar1->SetTickMarks(tmBottomRight);
     TrackBar1->SetSelStart(0);
     TrackBar1->SetSelEnd(3);
+    TrackBar1->SetBorderWidth(2);
     TrackBar1->SetTabStop(false);
     TrackBar1->SetCursor(crHSplit);
 
@@ -339,6 +340,9 @@ void TForm1::CreateLeftPanel() {
     // The tree lists folders only, refreshes only when asked, has no shell
     // context menus and keeps its selection shown without the focus: all of
     // that is how the platform's tree always works.
+    ShellTreeView1->SetShowRoot(false);
+    ShellTreeView1->SetShellImages(true);
+    ShellTreeView1->SetIndent(19);
     ShellTreeView1->SetParentFont(false);
     SetFont(ShellTreeView1, 13);
 

@@ -433,7 +433,7 @@ TEST_F(MainWindow, FailedSaveKeepsTheOldFileWhole) {
     WriteSettings(GoodFile(7, "255"));
     Create();
     {
-        ScopedReadOnlyFolder locked(folder.Path());
+        ScopedReadOnly locked(folder.Path());
         if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a folder";
         Form1->Close();
     }
@@ -543,6 +543,8 @@ TEST_F(MainWindow, DesignLayout) {
     EXPECT_EQ(Form1->Label3->Parent(), Form1->GroupBox1);
     EXPECT_EQ(Form1->Constraints().MinWidth, 320);
     EXPECT_EQ(Form1->Constraints().MinHeight, 300);
+    EXPECT_FALSE(Form1->ShellTreeView1->ShowRoot());  // no lines or button beside the root
+    EXPECT_EQ(Form1->TrackBar1->BorderWidth(), 2);
 }
 
 TEST_F(MainWindow, StayOnTopAndHints) {

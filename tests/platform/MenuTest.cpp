@@ -112,6 +112,7 @@ TEST_F(MenuTest, RadioItemsWithoutAutoCheckKeepTheirMarkUntilTheHandlerSetsIt) {
     EXPECT_FALSE(desktop->Checked());
     EXPECT_TRUE(line->IsLine());
     EXPECT_TRUE(line->Action()->isSeparator());
+    EXPECT_TRUE(line->Action()->text().isEmpty());  // a bare line, no "-" drawn beside it
 }
 
 TEST_F(MenuTest, TheQtMenuFollowsTheItems) {

@@ -72,6 +72,13 @@ protected:
         QApplication::sendEvent(View(), &press);
     }
 
+    // The focus arriving by the Tab key, with nothing selected.
+    void FocusWithNothingSelected() {
+        list_->SetItemIndex(-1);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(View(), &focus);
+    }
+
     ScopedCurrentDir cwd_;
     ScriptedModal modal_;
     TempFolder folder_;
@@ -197,6 +204,24 @@ TEST_F(TFileListBoxTest, TheUsersSelectionRaisesChange) {
     EXPECT_EQ(changes_, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(list_->ItemIndex(), 1);
     EXPECT_TRUE(modal_.Boxes.empty());
+}
+
+// Taking the focus makes no row current behind the program's back: the first
+// key from an empty selection selects the first item (End the last).
+TEST_F(TFileListBoxTest, WithNothingSelectedTheKeysStartFromTheFirstItem) {
+    for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp}) {
+        list_->SetDirectory(folder_.Path());
+        FocusWithNothingSelected();
+        changes_.clear();
+        Key(key);
+        EXPECT_EQ(list_->ItemIndex(), 0) << key;
+        EXPECT_EQ(changes_, std::vector<int>{0}) << key;
+        Key(Qt::Key_Down);
+        EXPECT_EQ(list_->ItemIndex(), 1) << "then the keys move from the selection";
+    }
+    FocusWithNothingSelected();
+    Key(Qt::Key_End);
+    EXPECT_EQ(list_->ItemIndex(), 2);
 }
 
 TEST_F(TFileListBoxTest, AnErrorOfTheChangeHandlerIsShownAndTheListGoesOn) {

@@ -85,6 +85,45 @@ TEST(TImageTest, DecodesWhenItMustPaintAndDrawsIntoTheRuleRectangle) {
     EXPECT_NE(shown.pixel(50, 75), shown.pixel(50, 50));
 }
 
+// A reduced picture is drawn again from its new pixels after every change:
+// drawing on it, its transparency, a new decode of a JPEG at the same size.
+TEST(TImageTest, ReducedPictureShowsEveryChangeAtItsNextPaint) {
+    TImage image(nullptr);
+    image.SetBounds(0, 0, 100, 100);
+    image.SetStretch(true);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(200, 200);
+    TBitmap* pixels = bitmap.get();
+    image.Picture()->TakeGraphic(std::move(bitmap));
+    TCanvas* canvas = pixels->Canvas();
+    canvas->Brush()->SetColor(clGray);
+    canvas->FillRect(Rect(0, 0, 200, 200));
+    EXPECT_EQ(Grab(image).pixel(50, 50), qRgb(128, 128, 128));
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(Rect(0, 0, 200, 200));
+    EXPECT_EQ(Grab(image).pixel(50, 50), qRgb(255, 0, 0));
+    pixels->SetTransparent(true);  // all of it in the clear colour
+    EXPECT_NE(Grab(image).pixel(50, 50), qRgb(255, 0, 0));
+
+    TImage photo(nullptr);
+    photo.SetBounds(0, 0, 50, 50);
+    photo.SetStretch(true);
+    JpegFixture::TKind kind;
+    kind.Width = 100;
+    kind.Height = 100;
+    kind.Solid = JpegFixture::TRgb{250, 20, 20};
+    photo.Picture()->TakeGraphic(Jpeg(JpegFixture::Make(kind)));
+    auto* jpeg = static_cast<TJPEGImage*>(photo.Picture()->Graphic());
+    jpeg->DrawingBitmap();
+    const QRgb colour = Grab(photo).pixel(25, 25);
+    EXPECT_GT(qRed(colour), 200);
+    jpeg->SetGrayscale(true);
+    jpeg->DrawingBitmap();
+    const QRgb grey = Grab(photo).pixel(25, 25);
+    EXPECT_EQ(qRed(grey), qGreen(grey));
+    EXPECT_LT(qRed(grey), 200);
+}
+
 TEST(TImageTest, PictureThatFailsToDecodeIsReportedOnceAndDrawsNothing) {
     TImage image(nullptr);
     image.SetBounds(0, 0, 50, 50);

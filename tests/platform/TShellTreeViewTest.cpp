@@ -241,4 +241,19 @@ TEST_F(TShellTreeViewTest, ADoubleClickRaisesOnDblClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The icons go from the nodes already read and stay off for nodes read later.
+TEST_F(TShellTreeViewTest, ShellImagesCanBeSwitchedOff) {
+    tree_->SetRoot("rfDesktop");
+    TTreeNode* desktop = tree_->TopNode();
+    EXPECT_TRUE(tree_->ShellImages());
+    EXPECT_FALSE(View()->topLevelItem(0)->icon(0).isNull());
+    tree_->SetShellImages(false);
+    EXPECT_TRUE(View()->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(View()->topLevelItem(0)->child(0)->icon(0).isNull());
+    Child(desktop, "Alpha")->Expand();
+    EXPECT_TRUE(View()->topLevelItem(0)->child(0)->child(0)->icon(0).isNull());
+    tree_->SetShellImages(true);
+    EXPECT_FALSE(View()->topLevelItem(0)->child(0)->child(0)->icon(0).isNull());
+}
+
 }  // namespace

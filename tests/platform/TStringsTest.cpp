@@ -128,10 +128,21 @@ TEST_F(TStringsFiles, ReadOnlyFolderKeepsTheOldFile) {
     list.Add("new");
     const std::string path = PathOf("old.cfg");
     folder_.MakeFile("old.cfg", "old\r\n");
-    ScopedReadOnlyFolder locked(folder_.Path());
+    ScopedReadOnly locked(folder_.Path());
     if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a folder";
     EXPECT_THROW(list.SaveToFile(path), EInOutError);
     EXPECT_EQ(Bytes(path), "old\r\n");
+}
+
+TEST_F(TStringsFiles, ReadOnlyFileIsNotReplaced) {
+    TStringList list;
+    list.Add("new");
+    const std::string path = folder_.MakeFile("old.cfg", "old\r\n");
+    ScopedReadOnly locked(path);
+    if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a file";
+    EXPECT_THROW(list.SaveToFile(path), EInOutError);
+    EXPECT_EQ(Bytes(path), "old\r\n");
+    EXPECT_EQ(Entries(), 1);  // no temporary file left behind
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ std::string CurrentDir() { return fs::current_path().string(); }
 
 namespace {
 
-// Sets or clears the immutable flag of a folder; false where it cannot.
-bool SetImmutable(const std::string& folder, bool on) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+// Sets or clears the immutable flag of a folder or file; false where it cannot.
+bool SetImmutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return false;
     int flags = 0;
     bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -96,18 +96,20 @@ bool SetImmutable(const std::string& folder, bool on) {
 
 }  // namespace
 
-ScopedReadOnlyFolder::ScopedReadOnlyFolder(const std::string& folder) : folder_(folder) {
+ScopedReadOnly::ScopedReadOnly(const std::string& path) : path_(path) {
     if (::geteuid() == 0) {
-        immutable_ = SetImmutable(folder_, true);
+        immutable_ = SetImmutable(path_, true);
         return;
     }
     std::error_code error;
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec, error);
+    const bool folder = fs::is_directory(path_, error);
+    fs::permissions(path_, folder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read,
+                    error);
     permissions_ = !error;
 }
 
-ScopedReadOnlyFolder::~ScopedReadOnlyFolder() {
-    if (immutable_) SetImmutable(folder_, false);
+ScopedReadOnly::~ScopedReadOnly() {
+    if (immutable_) SetImmutable(path_, false);
     std::error_code ignored;
-    if (permissions_) fs::permissions(folder_, fs::perms::owner_all, ignored);
+    if (permissions_) fs::permissions(path_, fs::perms::owner_all, ignored);
 }

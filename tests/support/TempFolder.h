@@ -51,20 +51,20 @@ private:
     std::string saved_;
 };
 
-// Makes a folder unwritable for the life of the object, also for root (which
-// ignores permission bits): the immutable flag where the file system has one,
-// else the permission bits. Active() is false where neither works.
-class ScopedReadOnlyFolder {
+// Makes a folder or a file unwritable for the life of the object, also for
+// root (which ignores permission bits): the immutable flag where the file
+// system has one, else the permission bits. Active() is false where neither works.
+class ScopedReadOnly {
 public:
-    explicit ScopedReadOnlyFolder(const std::string& folder);
-    ~ScopedReadOnlyFolder();
-    ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
-    ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
+    explicit ScopedReadOnly(const std::string& path);
+    ~ScopedReadOnly();
+    ScopedReadOnly(const ScopedReadOnly&) = delete;
+    ScopedReadOnly& operator=(const ScopedReadOnly&) = delete;
 
     bool Active() const { return immutable_ || permissions_; }
 
 private:
-    std::string folder_;
+    std::string path_;
     bool immutable_ = false;
     bool permissions_ = false;
 };
