@@ -97,8 +97,22 @@ void BM_ReadJPEGFileToFirstPaint(benchmark::State& state) {
     }
 }
 
+// The shown picture painted again, unchanged (an uncovered window, a moved
+// neighbour): the decoded pixels are kept, and so is their reduced copy.
+void BM_RepaintOfShownPicture(benchmark::State& state) {
+    Form1->ReadJPEGFile(Form1);
+    auto* jpeg = dynamic_cast<TJPEGImage*>(Form1->Image1->Picture()->Graphic());
+    if (jpeg == nullptr) {
+        state.SkipWithError("the picture did not load");
+        return;
+    }
+    while (!jpeg->Decoded()) QCoreApplication::processEvents();
+    for (auto _ : state) Form1->Image1->Repaint();
+}
+
 BENCHMARK(BM_BareLibjpegQuarterDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadJPEGFileToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintOfShownPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/Events.h"
 #include "platform/TObject.h"
@@ -20,6 +22,8 @@ using TProgressEvent =
 // rectangle of a canvas.
 class TGraphic : public TObject {
 public:
+    ~TGraphic() override;
+
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // Nothing to show: no pixels (or no picture data).
@@ -47,12 +51,20 @@ public:
     virtual TBitmap* DrawingBitmap() = 0;
     // Drawing would have to make the pixels first (decode them).
     virtual bool NeedsPreparing() const { return false; }
+    // Differs after every change of the picture or of how it is drawn, and
+    // between any two graphics.
+    std::uint64_t ChangeStamp() const { return stamp_; }
 
 protected:
-    TGraphic() = default;
+    TGraphic();
     void Changed();
     void Progress(TProgressStage stage, int percentDone, bool redrawNow);
 
 private:
+    struct ReducedCopy;
+
     bool transparent_ = false;
+    std::uint64_t stamp_;
+    // The last reduced copy drawn, for repaints of an unchanged picture.
+    std::unique_ptr<ReducedCopy> reduced_;
 };

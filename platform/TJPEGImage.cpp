@@ -247,6 +247,7 @@ void TJPEGImage::Decode() {
     Progress(psStarting, 0, false);
     if (!buffered) {
         ReadRows(d, *fresh);
+        fresh->Modified();  // its pixels are new: a copy drawn from them before is stale
     } else {
         bool complete = false;
         do {

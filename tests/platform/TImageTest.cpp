@@ -102,7 +102,7 @@ TEST(TImageTest, ReducedPictureShowsEveryChangeAtItsNextPaint) {
     canvas->Brush()->SetColor(clRed);
     canvas->FillRect(Rect(0, 0, 200, 200));
     EXPECT_EQ(Grab(image).pixel(50, 50), qRgb(255, 0, 0));
-    pixels->SetTransparent(true);  // all of it in the clear colour
+    image.SetTransparent(true);  // all of it is in the clear colour
     EXPECT_NE(Grab(image).pixel(50, 50), qRgb(255, 0, 0));
 
     TImage photo(nullptr);
