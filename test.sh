@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite:
 #  1. the main build (GCC) with every unit and GUI test, headless;
-#  2. when clang is there, a sanitizer build of the layers without Qt: their
-#     unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-#     fuzz targets for a bounded time.
+#  2. a sanitizer build (GCC, AddressSanitizer and UndefinedBehaviorSanitizer)
+#     of the whole program, whose unit and GUI tests run once more there;
+#  3. when clang is there, a sanitizer build of the layers without Qt: their
+#     unit tests with leak checking, and the fuzz targets for a bounded time.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,6 +13,15 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# Qt keeps some allocations to the end of the process, so leaks are checked
+# only in the Qt-free build below.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DLUMIREL_SANITIZE=ON -DLUMIREL_BENCH=OFF >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" \
+    --exclude-regex '^(SystemWindowRun|PlatformXcbRun)$'
 
 if command -v clang++ >/dev/null 2>&1; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "browser/LumirelForms.h"
@@ -664,7 +665,7 @@ TEST_F(MainWindow, MenusApplyTheRulesWhenTheyOpen) {
     EXPECT_FALSE(Form1->N30->Enabled());
     EXPECT_FALSE(Form1->N28->Enabled());
 
-    Form1->Image1->Picture()->SetGraphic(new TBitmap);
+    Form1->Image1->Picture()->TakeGraphic(std::make_unique<TBitmap>());
     Form1->FileListBox1->SetDirectory(folder.PathOf("pictures"));
     Form1->PopupMenu1->OnPopup(Form1->PopupMenu1);
     for (TMenuItem* item : {Form1->N1, Form1->N4, Form1->N12, Form1->N26, Form1->Print1})
