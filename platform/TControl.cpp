@@ -1,8 +1,12 @@
 #include "platform/TControl.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -191,6 +195,7 @@ void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     Widget()->setEnabled(enabled);
+    ApplyTextColour();
 }
 
 void TControl::SetText(const std::string& text) {
@@ -252,11 +257,23 @@ void TControl::FontChanged() {
 void TControl::ApplyFont() {
     QWidget* widget = Widget();
     widget->setFont(ToQFont(font_));
+    ApplyTextColour();
+}
+
+void TControl::ApplyTextColour() {
+    QWidget* widget = Widget();
     QPalette palette = widget->palette();
     const QColor color = ToQColor(font_.Color());
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    const QPalette standard = QApplication::palette(widget);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+        // Greyed only when the control itself is disabled: a window disabled while a
+        // dialog runs keeps the look of its controls.
+        palette.setColor(QPalette::Disabled, role,
+                         enabled_ ? color : standard.color(QPalette::Disabled, role));
+    }
     widget->setPalette(palette);
 }
 
@@ -320,6 +337,23 @@ bool TControl::ContextPopup(TPoint clientPos, TPoint screenPos, bool fromKeyboar
     return true;
 }
 
+bool TControl::ParentContextPopup(QWidget* watched, TPoint screenPos, bool fromKeyboard) {
+    // An edit field keeps its own menu. Any other control without a menu passes the
+    // request up to its parents, as the window system does; the mouse events'
+    // no-propagation mark would stop it at this widget otherwise.
+    for (const QWidget* w : {watched, Widget()}) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QPlainTextEdit*>(w))
+            return false;
+    }
+    for (TWinControl* parent = parent_; parent != nullptr; parent = parent->Parent()) {
+        if (!parent->Widget()->isEnabled()) continue;
+        const TPoint screen = fromKeyboard ? parent->ClientToScreen(Point(0, 0)) : screenPos;
+        if (parent->ContextPopup(parent->ScreenToClient(screen), screen, fromKeyboard)) return true;
+    }
+    return false;
+}
+
 void TControl::AcceptCurrentSize() {
     lastClientWidth_ = ClientWidth();
     lastClientHeight_ = ClientHeight();
@@ -376,13 +410,14 @@ bool TControl::HandleEvent(QWidget* watched, QEvent* event) {
             return false;
         }
         case QEvent::ContextMenu: {
-            if (!watched->isEnabled()) return false;
             auto* menu = static_cast<QContextMenuEvent*>(event);
             const bool fromKeyboard = menu->reason() == QContextMenuEvent::Keyboard;
             const TPoint client = ToClient(watched, ToTPoint(menu->pos()));
             const TPoint screen =
                 fromKeyboard ? ClientToScreen(Point(0, 0)) : ToTPoint(menu->globalPos());
-            if (!ContextPopup(client, screen, fromKeyboard)) return false;
+            // A disabled control takes no click: the request goes past it to its parents.
+            const bool own = watched->isEnabled() && ContextPopup(client, screen, fromKeyboard);
+            if (!own && !ParentContextPopup(watched, screen, fromKeyboard)) return false;
             event->accept();
             return true;
         }

@@ -144,6 +144,8 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // The context menu: OnContextPopup, then the popup menu unless handled.
     virtual bool ContextPopup(TPoint clientPos, TPoint screenPos, bool fromKeyboard);
+    // A control without a menu of its own hands the request to its parents.
+    bool ParentContextPopup(QWidget* watched, TPoint screenPos, bool fromKeyboard);
     // The client area changed size: anchors and alignment of children, then OnResize.
     virtual void Resized();
     // The widget has just been given new bounds (also while hidden, when Qt
@@ -152,6 +154,8 @@ protected:
     // Hooks for controls that show text, font or colour in their own way.
     virtual void TextChanged();
     virtual void ApplyFont();
+    // The font colour, or the style's grey while the control itself is disabled.
+    void ApplyTextColour();
     virtual void ApplyColor();
     virtual void ApplyHint();
 
