@@ -65,7 +65,16 @@ echo "CLOSED"
 INSIDE
 chmod +x "$work/inside.sh"
 
-verdict=$(xvfb-run -a -s "-screen 0 1024x768x24" "$work/inside.sh" "$work" 2>&1) || true
+# A virtual screen or window manager that could not start is no verdict on the
+# program: try again from another display number (the search starts at a
+# random one, so that runs elsewhere on the machine rarely meet).
+for attempt in 1 2 3; do
+    verdict=$(xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" \
+        "$work/inside.sh" "$work" 2>&1) || true
+    [[ "$verdict" == *"openbox did not start"* || -z "$verdict" ]] || break
+    echo "no virtual screen with a window manager (attempt $attempt): $verdict"
+    sleep $((attempt * 2))
+done
 echo "$verdict"
 [[ "$verdict" == *CLOSED* ]] || exit 1
 
