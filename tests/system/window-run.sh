@@ -6,12 +6,6 @@
 set -euo pipefail
 
 program=${1:?usage: window-run.sh PROGRAM}
-for tool in xvfb-run xauth openbox wmctrl; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,10 +19,6 @@ cat > "$work/inside.sh" <<'INSIDE'
 set -u
 work=$1
 title="Lumirel 1.9.6"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-if ! wmctrl -m >/dev/null 2>&1; then echo "FAIL: openbox did not start"; exit 1; fi
 
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$work/app/Lumirel" >"$work/program.log" 2>&1 &
 pid=$!
@@ -54,8 +44,6 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 status=$?
-kill "$wm" 2>/dev/null
-wait "$wm" 2>/dev/null
 if [[ $status -ne 0 ]]; then
     echo "FAIL: the program ended with status $status"
     cat "$work/program.log"
@@ -65,17 +53,12 @@ echo "CLOSED"
 INSIDE
 chmod +x "$work/inside.sh"
 
-# A virtual screen or window manager that could not start is no verdict on the
-# program: try again from another display number (the search starts at a
-# random one, so that runs elsewhere on the machine rarely meet).
-for attempt in 1 2 3; do
-    verdict=$(xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" \
-        "$work/inside.sh" "$work" 2>&1) || true
-    [[ "$verdict" == *"openbox did not start"* || -z "$verdict" ]] || break
-    echo "no virtual screen with a window manager (attempt $attempt): $verdict"
-    sleep $((attempt * 2))
-done
+set +e
+verdict=$("$(dirname "$0")/../support/on-virtual-screen.sh" 1024x768x24 "$work/inside.sh" "$work" 2>&1)
+status=$?
+set -e
 echo "$verdict"
+[[ $status -eq 77 ]] && exit 77
 [[ "$verdict" == *CLOSED* ]] || exit 1
 
 # The file written at close: 13 lines, each with CR LF.
