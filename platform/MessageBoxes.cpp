@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/DialogOwner.h"
 #include "platform/QtConvert.h"
 #include "platform/TApplication.h"
 
@@ -39,6 +40,7 @@ TModalResult ShowBox(const std::string& caption, const std::string& text, TBoxIc
 TModalResult TMessageBoxRequest::Execute() {
     QMessageBox box(ToQtIcon(Icon), ToQString(Caption), ToQString(Text));
     box.setTextFormat(Qt::PlainText);
+    KeepAboveOwner(&box);
     std::vector<std::pair<QPushButton*, TModalResult>> made;
     for (const Button& b : Buttons) {
         const auto role = b.Result == mrCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;

@@ -2,12 +2,14 @@
 
 #include <QColorDialog>
 
+#include "platform/DialogOwner.h"
 #include "platform/QtConvert.h"
 
 TModalResult TColorDialogRequest::Execute() {
-    const QColor chosen = QColorDialog::getColor(ToQColor(Color));
-    if (!chosen.isValid()) return mrCancel;
-    Color = ToTColor(chosen);
+    QColorDialog dialog(ToQColor(Color));
+    KeepAboveOwner(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return mrCancel;
+    Color = ToTColor(dialog.selectedColor());
     return mrOk;
 }
 
