@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "browser/Unit1.h"
-#include "platform/TApplication.h"
-#include "platform/TImage.h"
-#include "platform/TJPEGImage.h"
-#include "platform/TShellTreeView.h"
+#include "platform/app/TApplication.h"
+#include "platform/controls/TImage.h"
+#include "platform/graphics/TJPEGImage.h"
+#include "platform/shell/TShellTreeView.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -10,7 +10,7 @@
 
 #include "browser/LumirelForms.h"
 #include "browser/Unit1.h"
-#include "platform/TApplication.h"
+#include "platform/app/TApplication.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "browser/Unit7.h"
 #include "browser/Unit8.h"
 #include "browser/Unit9.h"
-#include "platform/TApplication.h"
+#include "platform/app/TApplication.h"
 
 void CreateProgramForms() {
     Application->CreateForm(Form1);

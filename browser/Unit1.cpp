@@ -3,17 +3,17 @@
 #include <exception>
 #include <functional>
 
-#include "platform/MessageBoxes.h"
-#include "platform/ShellFolders.h"
-#include "platform/TApplication.h"
-#include "platform/TBitmap.h"
-#include "platform/TColorDialog.h"
-#include "platform/TFileListBox.h"
-#include "platform/TMenuItem.h"
-#include "platform/TPanel.h"
-#include "platform/TScrollBox.h"
-#include "platform/TShellTreeView.h"
-#include "platform/TSplitter.h"
+#include "platform/app/MessageBoxes.h"
+#include "platform/shell/ShellFolders.h"
+#include "platform/app/TApplication.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/app/TColorDialog.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/controls/TMenuItem.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TScrollBox.h"
+#include "platform/shell/TShellTreeView.h"
+#include "platform/controls/TSplitter.h"
 
 TForm1* Form1 = nullptr;
 

@@ -7,9 +7,9 @@
 
 #include "browser/Unit1Menus.h"
 #include "browser/Unit1Settings.h"
-#include "platform/Events.h"
-#include "platform/TForm.h"
-#include "platform/TUpDown.h"
+#include "platform/app/Events.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TUpDown.h"
 
 class TBitmap;
 class TButton;

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "browser/Unit1.h"
-#include "platform/Messages.h"
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
-#include "platform/TImage.h"
-#include "platform/TScrollBox.h"
+#include "platform/app/Messages.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/controls/TImage.h"
+#include "platform/controls/TScrollBox.h"
 
 namespace RangeGuide {
 

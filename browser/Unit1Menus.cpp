@@ -1,7 +1,7 @@
 #include "browser/Unit1.h"
-#include "platform/TFileListBox.h"
-#include "platform/TImage.h"
-#include "platform/TMenuItem.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/controls/TImage.h"
+#include "platform/controls/TMenuItem.h"
 
 MenuRules::ViewState TForm1::ViewStateForMenus() const {
     MenuRules::ViewState state;

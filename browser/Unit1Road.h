@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/app/Types.h"
 
 // The choices of the picture road that do not need the controls: the position
 // text, the shown file name and the file step of the mouse wheel.

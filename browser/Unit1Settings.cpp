@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "browser/Unit1.h"
-#include "platform/TMemo.h"
-#include "platform/TMenuItem.h"
-#include "platform/TScreen.h"
-#include "platform/TScrollBox.h"
-#include "platform/TShellTreeView.h"
-#include "platform/TTrackBar.h"
+#include "platform/controls/TMemo.h"
+#include "platform/controls/TMenuItem.h"
+#include "platform/app/TScreen.h"
+#include "platform/controls/TScrollBox.h"
+#include "platform/shell/TShellTreeView.h"
+#include "platform/controls/TTrackBar.h"
 
 namespace Settings {
 

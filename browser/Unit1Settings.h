@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TStrings.h"
+#include "platform/controls/TStrings.h"
 
 // The settings file "VoduDede.cfg" beside the program, as plain values, so the
 // line rules can be checked without a window. TForm1 applies them (LoadSettings)

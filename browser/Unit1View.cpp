@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "browser/Unit1.h"
-#include "platform/TCheckBox.h"
-#include "platform/TImage.h"
-#include "platform/TJPEGImage.h"
-#include "platform/TLabel.h"
-#include "platform/TScrollBox.h"
-#include "platform/TTrackBar.h"
+#include "platform/controls/TCheckBox.h"
+#include "platform/controls/TImage.h"
+#include "platform/graphics/TJPEGImage.h"
+#include "platform/controls/TLabel.h"
+#include "platform/controls/TScrollBox.h"
+#include "platform/controls/TTrackBar.h"
 
 namespace PictureView {
 

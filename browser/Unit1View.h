@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TColor.h"
+#include "platform/graphics/TColor.h"
 
 // The picture view's arithmetic: zoom steps, layout in the picture area, the
 // size and zoom labels and the view centre. Kept free of controls so that the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "platform/controls/TForm.h"
 
 // The rename window. Created hidden at start-up and kept until the program ends.
 class TForm6 : public TForm {

@@ -1,11 +1,11 @@
-#include "platform/DialogOwner.h"
+#include "platform/app/DialogOwner.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/TApplication.h"
-#include "platform/TForm.h"
+#include "platform/app/TApplication.h"
+#include "platform/controls/TForm.h"
 
 void KeepAboveOwner(QWidget* dialog) {
     QWidget* owner = QApplication::activeWindow();

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/TObject.h"
-#include "platform/Types.h"
+#include "platform/app/TObject.h"
+#include "platform/app/Types.h"
 
 // Signatures of the events. Bind a handler by assignment:
 //   Button1->OnClick = std::bind_front(&TForm1::Button1Click, this);

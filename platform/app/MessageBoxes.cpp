@@ -1,12 +1,12 @@
-#include "platform/MessageBoxes.h"
+#include "platform/app/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/DialogOwner.h"
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
+#include "platform/app/DialogOwner.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
 
 namespace {
 

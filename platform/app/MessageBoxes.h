@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ModalSeam.h"
+#include "platform/app/ModalSeam.h"
 
 enum TBoxIcon { biNone, biInformation, biWarning, biError, biQuestion };
 

@@ -1,4 +1,4 @@
-#include "platform/ModalSeam.h"
+#include "platform/app/ModalSeam.h"
 
 namespace {
 

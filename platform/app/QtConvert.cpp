@@ -1,4 +1,4 @@
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 #include <QApplication>
 #include <QPalette>

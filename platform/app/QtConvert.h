@@ -10,10 +10,10 @@
 #include <Qt>
 #include <string>
 
-#include "platform/TColor.h"
-#include "platform/TCursor.h"
-#include "platform/TFont.h"
-#include "platform/Types.h"
+#include "platform/graphics/TColor.h"
+#include "platform/controls/TCursor.h"
+#include "platform/graphics/TFont.h"
+#include "platform/app/Types.h"
 
 inline QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

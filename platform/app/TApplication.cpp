@@ -1,4 +1,4 @@
-#include "platform/TApplication.h"
+#include "platform/app/TApplication.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "platform/MessageBoxes.h"
-#include "platform/ModalSeam.h"
-#include "platform/QtConvert.h"
-#include "platform/TForm.h"
-#include "platform/TPopupMenu.h"
-#include "platform/TShortCut.h"
+#include "platform/app/MessageBoxes.h"
+#include "platform/app/ModalSeam.h"
+#include "platform/app/QtConvert.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TPopupMenu.h"
+#include "platform/controls/TShortCut.h"
 #include "platform/core/Errors.h"
 
 namespace {

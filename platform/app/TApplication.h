@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/Events.h"
-#include "platform/TComponent.h"
-#include "platform/TWinControl.h"
+#include "platform/app/Events.h"
+#include "platform/app/TComponent.h"
+#include "platform/controls/TWinControl.h"
 
 class TForm;
 

@@ -1,9 +1,9 @@
-#include "platform/TColorDialog.h"
+#include "platform/app/TColorDialog.h"
 
 #include <QColorDialog>
 
-#include "platform/DialogOwner.h"
-#include "platform/QtConvert.h"
+#include "platform/app/DialogOwner.h"
+#include "platform/app/QtConvert.h"
 
 TModalResult TColorDialogRequest::Execute() {
     QColorDialog dialog(ToQColor(Color));

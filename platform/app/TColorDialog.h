@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ModalSeam.h"
-#include "platform/TColor.h"
-#include "platform/TComponent.h"
+#include "platform/app/ModalSeam.h"
+#include "platform/graphics/TColor.h"
+#include "platform/app/TComponent.h"
 
 // The colour choice on the screen: starts at Color and leaves the chosen one
 // there when the user confirms (mrOk); a test's seam sets Color itself.

@@ -1,4 +1,4 @@
-#include "platform/TComponent.h"
+#include "platform/app/TComponent.h"
 
 #include <algorithm>
 

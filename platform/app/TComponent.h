@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TObject.h"
+#include "platform/app/TObject.h"
 
 // A named object with an owner. The owner deletes what it owns when it is
 // deleted itself (newest first); a component deleted on its own leaves its

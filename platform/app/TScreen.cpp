@@ -1,10 +1,10 @@
-#include "platform/TScreen.h"
+#include "platform/app/TScreen.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 namespace {
 

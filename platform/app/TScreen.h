@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TCursor.h"
+#include "platform/controls/TCursor.h"
 
 // The primary display.
 class TScreen {

@@ -1,8 +1,8 @@
-#include "platform/TTimer.h"
+#include "platform/app/TTimer.h"
 
 #include <QTimer>
 
-#include "platform/TApplication.h"
+#include "platform/app/TApplication.h"
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>()) {
     Application->Attach();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Events.h"
-#include "platform/TComponent.h"
+#include "platform/app/Events.h"
+#include "platform/app/TComponent.h"
 
 class QTimer;
 

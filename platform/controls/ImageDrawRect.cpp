@@ -1,4 +1,4 @@
-#include "platform/ImageDrawRect.h"
+#include "platform/controls/ImageDrawRect.h"
 
 namespace {
 

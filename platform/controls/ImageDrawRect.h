@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/app/Types.h"
 
 // Where an image control draws its picture, in the control's coordinates.
 // The picture keeps its own size unless stretch is on, or proportional is on

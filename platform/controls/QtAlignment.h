@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "platform/TAlignment.h"
+#include "platform/controls/TAlignment.h"
 
 inline Qt::Alignment ToQtHorizontal(TAlignment alignment) {
     switch (alignment) {

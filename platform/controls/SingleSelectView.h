@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 // A single-selection item view as the program expects one: the left button
 // selects (the right one only where the view allows it, otherwise the program

@@ -1,9 +1,9 @@
-#include "platform/TBevel.h"
+#include "platform/controls/TBevel.h"
 
 #include <QPainter>
 #include <QRect>
 
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 void DrawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width) {
     if (cut == bvNone) return;

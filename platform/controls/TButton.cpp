@@ -1,8 +1,8 @@
-#include "platform/TButton.h"
+#include "platform/controls/TButton.h"
 
 #include <QPushButton>
 
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton) {
     SetClicksFromMouse(false);

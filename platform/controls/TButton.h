@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 // A push button; OnClick when the user presses and releases it (mouse, or
 // Space while it has the focus). With TabStop off the Tab key skips it, but

@@ -1,8 +1,8 @@
-#include "platform/TCheckBox.h"
+#include "platform/controls/TCheckBox.h"
 
 #include <QCheckBox>
 
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox) {
     SetClicksFromMouse(false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TAlignment.h"
-#include "platform/TWinControl.h"
+#include "platform/controls/TAlignment.h"
+#include "platform/controls/TWinControl.h"
 
 // A check box with its caption. OnClick runs whenever Checked changes: after
 // the user toggles it (through the dispatch point), and when the program sets

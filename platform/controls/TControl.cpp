@@ -1,4 +1,4 @@
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,10 +12,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
-#include "platform/TPopupMenu.h"
-#include "platform/TWinControl.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
+#include "platform/controls/TPopupMenu.h"
+#include "platform/controls/TWinControl.h"
 
 namespace {
 

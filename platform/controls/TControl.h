@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Events.h"
-#include "platform/TColor.h"
-#include "platform/TComponent.h"
-#include "platform/TCursor.h"
-#include "platform/TFont.h"
-#include "platform/Types.h"
+#include "platform/app/Events.h"
+#include "platform/graphics/TColor.h"
+#include "platform/app/TComponent.h"
+#include "platform/controls/TCursor.h"
+#include "platform/graphics/TFont.h"
+#include "platform/app/Types.h"
 
 class QEvent;
 class QWidget;

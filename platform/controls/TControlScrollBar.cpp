@@ -1,9 +1,9 @@
-#include "platform/TControlScrollBar.h"
+#include "platform/controls/TControlScrollBar.h"
 
 #include <algorithm>
 
-#include "platform/Messages.h"
-#include "platform/TScrollBox.h"
+#include "platform/app/Messages.h"
+#include "platform/controls/TScrollBox.h"
 
 int TControlScrollBar::Range() const {
     return box_->AutoScroll() ? box_->AutoRange(kind_) : range_;

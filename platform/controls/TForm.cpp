@@ -1,4 +1,4 @@
-#include "platform/TForm.h"
+#include "platform/controls/TForm.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(nullptr, Qt::Window)) {
     StoreVisible(false);

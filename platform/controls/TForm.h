@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TSizeConstraints.h"
-#include "platform/TWinControl.h"
+#include "platform/controls/TSizeConstraints.h"
+#include "platform/controls/TWinControl.h"
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle { fsNormal, fsStayOnTop };

@@ -1,11 +1,11 @@
-#include "platform/TGroupBox.h"
+#include "platform/controls/TGroupBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/CallbackWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/controls/CallbackWidget.h"
+#include "platform/app/QtConvert.h"
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, new CallbackWidget) {
     static_cast<CallbackWidget*>(Widget())->onPaint = [this](QWidget* self) { Paint(self); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 // A container framed by an etched line with its caption at the top left.
 // Children placed by coordinates sit in the box's own coordinates; aligned

@@ -1,13 +1,13 @@
-#include "platform/TImage.h"
+#include "platform/controls/TImage.h"
 
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/ImageDrawRect.h"
-#include "platform/TApplication.h"
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
+#include "platform/controls/ImageDrawRect.h"
+#include "platform/app/TApplication.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/core/Errors.h"
 
 class TImage::Surface : public QWidget {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/TControl.h"
-#include "platform/TGraphic.h"
-#include "platform/TPicture.h"
+#include "platform/controls/TControl.h"
+#include "platform/graphics/TGraphic.h"
+#include "platform/graphics/TPicture.h"
 
 class TCanvas;
 

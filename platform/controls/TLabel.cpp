@@ -1,12 +1,12 @@
-#include "platform/TLabel.h"
+#include "platform/controls/TLabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/CallbackWidget.h"
-#include "platform/QtAlignment.h"
-#include "platform/QtConvert.h"
+#include "platform/controls/CallbackWidget.h"
+#include "platform/controls/QtAlignment.h"
+#include "platform/app/QtConvert.h"
 
 TLabel::TLabel(TComponent* owner) : TControl(owner, new CallbackWidget) {
     static_cast<CallbackWidget*>(Widget())->onPaint = [this](QWidget* self) { Paint(self); };

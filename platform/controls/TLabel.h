@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TAlignment.h"
-#include "platform/TControl.h"
+#include "platform/controls/TAlignment.h"
+#include "platform/controls/TControl.h"
 
 // A line of text. With AutoSize (the default) the label takes the size of its
 // caption whenever the caption or the font changes (an empty caption is as

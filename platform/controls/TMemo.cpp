@@ -1,8 +1,8 @@
-#include "platform/TMemo.h"
+#include "platform/controls/TMemo.h"
 
 #include <QPlainTextEdit>
 
-#include "platform/QtConvert.h"
+#include "platform/app/QtConvert.h"
 
 // The memo's lines tell the memo of every change.
 class TMemo::MemoLines : public TStrings {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/TStrings.h"
-#include "platform/TWinControl.h"
+#include "platform/controls/TStrings.h"
+#include "platform/controls/TWinControl.h"
 
 // A box of several lines of text. Lines is the text itself: what the program
 // puts there shows in the box, and what the user types is there at once.

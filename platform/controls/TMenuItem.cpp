@@ -1,11 +1,11 @@
-#include "platform/TMenuItem.h"
+#include "platform/controls/TMenuItem.h"
 
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
 
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
 #include "platform/core/Errors.h"
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), action_(std::make_unique<QAction>()) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Events.h"
-#include "platform/TComponent.h"
-#include "platform/TShortCut.h"
+#include "platform/app/Events.h"
+#include "platform/app/TComponent.h"
+#include "platform/controls/TShortCut.h"
 
 class QAction;
 class QMenu;

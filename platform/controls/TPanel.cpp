@@ -1,12 +1,12 @@
-#include "platform/TPanel.h"
+#include "platform/controls/TPanel.h"
 
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/CallbackWidget.h"
-#include "platform/QtAlignment.h"
-#include "platform/QtConvert.h"
+#include "platform/controls/CallbackWidget.h"
+#include "platform/controls/QtAlignment.h"
+#include "platform/app/QtConvert.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, new CallbackWidget) {
     static_cast<CallbackWidget*>(Widget())->onPaint = [this](QWidget* self) { Paint(self); };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/TAlignment.h"
-#include "platform/TBevel.h"
-#include "platform/TForm.h"
-#include "platform/TWinControl.h"
+#include "platform/controls/TAlignment.h"
+#include "platform/controls/TBevel.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TWinControl.h"
 
 // A plain container with bevels and a centred caption. Border and bevels are
 // drawn inside the panel's area: children placed by coordinates may cover

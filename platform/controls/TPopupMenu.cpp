@@ -1,10 +1,10 @@
-#include "platform/TPopupMenu.h"
+#include "platform/controls/TPopupMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
 
 TModalResult TPopupRequest::Execute() {
     TMenuItem* root = Menu->Items();

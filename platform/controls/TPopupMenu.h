@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/Events.h"
-#include "platform/ModalSeam.h"
-#include "platform/TComponent.h"
-#include "platform/TMenuItem.h"
+#include "platform/app/Events.h"
+#include "platform/app/ModalSeam.h"
+#include "platform/app/TComponent.h"
+#include "platform/controls/TMenuItem.h"
 
 class TPopupMenu;
 

@@ -1,4 +1,4 @@
-#include "platform/TProgressBar.h"
+#include "platform/controls/TProgressBar.h"
 
 #include <QProgressBar>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 // A bar filled in proportion to Position within Min .. Max. Position is kept
 // within the range; StepIt advances it by Step and starts again from Min once

@@ -1,4 +1,4 @@
-#include "platform/TScrollBox.h"
+#include "platform/controls/TScrollBox.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/CallbackWidget.h"
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
+#include "platform/controls/CallbackWidget.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Messages.h"
-#include "platform/ScrollArithmetic.h"
-#include "platform/TControlScrollBar.h"
-#include "platform/TForm.h"
-#include "platform/TWinControl.h"
+#include "platform/app/Messages.h"
+#include "platform/controls/ScrollArithmetic.h"
+#include "platform/controls/TControlScrollBar.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TWinControl.h"
 
 class QScrollBar;
 

@@ -1,4 +1,4 @@
-#include "platform/TShortCut.h"
+#include "platform/controls/TShortCut.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "platform/TSpeedButton.h"
+#include "platform/controls/TSpeedButton.h"
 
 #include <QPushButton>
 
-#include "platform/QtConvert.h"
-#include "platform/TWinControl.h"
+#include "platform/app/QtConvert.h"
+#include "platform/controls/TWinControl.h"
 
 // The widget asks the control what a click does to the down state.
 class TSpeedButton::Button : public QPushButton {

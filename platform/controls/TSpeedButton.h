@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
 
 // A button that never takes the keyboard focus. With a GroupIndex above 0 it
 // stays down when clicked; the buttons of one parent with the same GroupIndex

@@ -1,4 +1,4 @@
-#include "platform/TSpinEdit.h"
+#include "platform/controls/TSpinEdit.h"
 
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <charconv>
 #include <climits>
 
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
 
 // The field: any text may stand in it; the control reads the number from it.
 class TSpinEdit::Box : public QAbstractSpinBox {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 // A number field with up and down arrows. Value is the text read as a whole
 // number, a text that is none counting as MinValue, and kept within MinValue

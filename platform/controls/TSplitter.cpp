@@ -1,12 +1,12 @@
-#include "platform/TSplitter.h"
+#include "platform/controls/TSplitter.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/QtConvert.h"
-#include "platform/TApplication.h"
-#include "platform/TWinControl.h"
+#include "platform/app/QtConvert.h"
+#include "platform/app/TApplication.h"
+#include "platform/controls/TWinControl.h"
 
 // It lives in the parent's widget and may die with it.
 class TSplitter::Line {

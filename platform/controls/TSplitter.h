@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
 
 enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
 

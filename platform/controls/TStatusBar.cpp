@@ -1,13 +1,13 @@
-#include "platform/TStatusBar.h"
+#include "platform/controls/TStatusBar.h"
 
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/CallbackWidget.h"
-#include "platform/QtAlignment.h"
-#include "platform/QtConvert.h"
-#include "platform/TBevel.h"
+#include "platform/controls/CallbackWidget.h"
+#include "platform/controls/QtAlignment.h"
+#include "platform/app/QtConvert.h"
+#include "platform/controls/TBevel.h"
 #include "platform/core/Errors.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TAlignment.h"
-#include "platform/TWinControl.h"
+#include "platform/controls/TAlignment.h"
+#include "platform/controls/TWinControl.h"
 
 class TStatusBar;
 

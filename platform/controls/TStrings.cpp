@@ -1,4 +1,4 @@
-#include "platform/TStrings.h"
+#include "platform/controls/TStrings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
-#include "platform/TTrackBar.h"
+#include "platform/controls/TTrackBar.h"
 
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 
-#include "platform/TApplication.h"
+#include "platform/app/TApplication.h"
 
 namespace {
 

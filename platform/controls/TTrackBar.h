@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };

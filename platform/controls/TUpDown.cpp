@@ -1,12 +1,12 @@
-#include "platform/TUpDown.h"
+#include "platform/controls/TUpDown.h"
 
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/CallbackWidget.h"
-#include "platform/TApplication.h"
+#include "platform/controls/CallbackWidget.h"
+#include "platform/app/TApplication.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 class QToolButton;
 

@@ -1,4 +1,4 @@
-#include "platform/TWinControl.h"
+#include "platform/controls/TWinControl.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/TControl.h"
+#include "platform/controls/TControl.h"
 
 // A control that holds other controls and can take the keyboard focus. Its
 // children are laid out on every change of its client size: first the aligned

@@ -1,4 +1,4 @@
-#include "platform/TBitmap.h"
+#include "platform/graphics/TBitmap.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/TCanvas.h"
+#include "platform/graphics/TCanvas.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/TColor.h"
-#include "platform/TGraphic.h"
+#include "platform/graphics/TColor.h"
+#include "platform/graphics/TGraphic.h"
 
 class QImage;
 class TCanvas;

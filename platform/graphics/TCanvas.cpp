@@ -1,4 +1,4 @@
-#include "platform/TCanvas.h"
+#include "platform/graphics/TCanvas.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/QtConvert.h"
-#include "platform/TBitmap.h"
-#include "platform/TGraphic.h"
+#include "platform/app/QtConvert.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TGraphic.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/TColor.h"
-#include "platform/TObject.h"
-#include "platform/Types.h"
+#include "platform/graphics/TColor.h"
+#include "platform/app/TObject.h"
+#include "platform/app/Types.h"
 
 class QColor;
 class QPainter;

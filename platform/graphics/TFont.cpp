@@ -1,4 +1,4 @@
-#include "platform/TFont.h"
+#include "platform/graphics/TFont.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/TColor.h"
+#include "platform/graphics/TColor.h"
 
 enum TFontStyle : unsigned {
     fsBold = 1u << 0,

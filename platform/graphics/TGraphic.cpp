@@ -1,10 +1,10 @@
-#include "platform/TGraphic.h"
+#include "platform/graphics/TGraphic.h"
 
 #include <QImage>
 #include <QPainter>
 #include <atomic>
 
-#include "platform/TBitmap.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Events.h"
-#include "platform/TObject.h"
-#include "platform/Types.h"
+#include "platform/app/Events.h"
+#include "platform/app/TObject.h"
+#include "platform/app/Types.h"
 
 class QPainter;
 class QRect;

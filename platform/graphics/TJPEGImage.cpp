@@ -1,4 +1,4 @@
-#include "platform/TJPEGImage.h"
+#include "platform/graphics/TJPEGImage.h"
 
 #include <jpeglib.h>
 

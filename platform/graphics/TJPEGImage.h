@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TBitmap.h"
-#include "platform/TGraphic.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TGraphic.h"
 
 // jf8Bit: colour reduced to a palette of at most 256 colours.
 enum TJPEGPixelFormat { jf24Bit, jf8Bit };

@@ -1,10 +1,10 @@
-#include "platform/TPicture.h"
+#include "platform/graphics/TPicture.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/TBitmap.h"
-#include "platform/TJPEGImage.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "platform/core/Errors.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Events.h"
-#include "platform/TGraphic.h"
-#include "platform/TObject.h"
+#include "platform/app/Events.h"
+#include "platform/graphics/TGraphic.h"
+#include "platform/app/TObject.h"
 
 class TBitmap;
 

@@ -1,4 +1,4 @@
-#include "platform/FolderListing.h"
+#include "platform/shell/FolderListing.h"
 
 #include <algorithm>
 #include <filesystem>

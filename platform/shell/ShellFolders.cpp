@@ -1,4 +1,4 @@
-#include "platform/ShellFolders.h"
+#include "platform/shell/ShellFolders.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/FolderListing.h"
+#include "platform/shell/FolderListing.h"
 
 namespace ShellFolders {
 

@@ -1,10 +1,10 @@
-#include "platform/ShellNodes.h"
+#include "platform/shell/ShellNodes.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "platform/FolderListing.h"
-#include "platform/ShellFolders.h"
+#include "platform/shell/FolderListing.h"
+#include "platform/shell/ShellFolders.h"
 #include "platform/core/Errors.h"
 
 namespace ShellNodes {

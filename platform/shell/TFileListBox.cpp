@@ -1,4 +1,4 @@
-#include "platform/TFileListBox.h"
+#include "platform/shell/TFileListBox.h"
 
 #include <unistd.h>
 
@@ -12,10 +12,10 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
-#include "platform/FolderListing.h"
-#include "platform/QtConvert.h"
-#include "platform/SingleSelectView.h"
-#include "platform/TApplication.h"
+#include "platform/shell/FolderListing.h"
+#include "platform/app/QtConvert.h"
+#include "platform/controls/SingleSelectView.h"
+#include "platform/app/TApplication.h"
 #include "platform/core/Errors.h"
 
 namespace {

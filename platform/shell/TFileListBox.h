@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Events.h"
-#include "platform/TStrings.h"
-#include "platform/TWinControl.h"
+#include "platform/app/Events.h"
+#include "platform/controls/TStrings.h"
+#include "platform/controls/TWinControl.h"
 
 class QListWidget;
 

@@ -1,4 +1,4 @@
-#include "platform/TShellTreeView.h"
+#include "platform/shell/TShellTreeView.h"
 
 #include <memory>
 
@@ -6,10 +6,10 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
-#include "platform/FolderListing.h"
-#include "platform/QtConvert.h"
-#include "platform/SingleSelectView.h"
-#include "platform/TApplication.h"
+#include "platform/shell/FolderListing.h"
+#include "platform/app/QtConvert.h"
+#include "platform/controls/SingleSelectView.h"
+#include "platform/app/TApplication.h"
 #include "platform/core/Errors.h"
 
 namespace {

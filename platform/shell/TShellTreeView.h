@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Events.h"
-#include "platform/ShellNodes.h"
-#include "platform/TWinControl.h"
+#include "platform/app/Events.h"
+#include "platform/shell/ShellNodes.h"
+#include "platform/controls/TWinControl.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

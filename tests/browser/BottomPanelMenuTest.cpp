@@ -5,16 +5,16 @@
 #include <QWidget>
 
 #include "browser/Unit1.h"
-#include "platform/TButton.h"
-#include "platform/TCheckBox.h"
-#include "platform/TGroupBox.h"
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPanel.h"
-#include "platform/TPopupMenu.h"
-#include "platform/TSpeedButton.h"
-#include "platform/TTrackBar.h"
-#include "platform/TUpDown.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TCheckBox.h"
+#include "platform/controls/TGroupBox.h"
+#include "platform/controls/TImage.h"
+#include "platform/controls/TLabel.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TPopupMenu.h"
+#include "platform/controls/TSpeedButton.h"
+#include "platform/controls/TTrackBar.h"
+#include "platform/controls/TUpDown.h"
 #include "tests/browser/MainWindowFixture.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "browser/Unit1.h"
-#include "platform/TApplication.h"
-#include "platform/TFileListBox.h"
-#include "platform/TShellTreeView.h"
+#include "platform/app/TApplication.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/shell/TShellTreeView.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ScriptedModal.h"
 #include "tests/support/TempFolder.h"

@@ -4,14 +4,14 @@
 
 #include "browser/Unit1.h"
 #include "browser/Unit1Guide.h"
-#include "platform/Messages.h"
-#include "platform/TBitmap.h"
-#include "platform/TCheckBox.h"
-#include "platform/TImage.h"
-#include "platform/TJPEGImage.h"
-#include "platform/TLabel.h"
-#include "platform/TScrollBox.h"
-#include "platform/TTrackBar.h"
+#include "platform/app/Messages.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/controls/TCheckBox.h"
+#include "platform/controls/TImage.h"
+#include "platform/graphics/TJPEGImage.h"
+#include "platform/controls/TLabel.h"
+#include "platform/controls/TScrollBox.h"
+#include "platform/controls/TTrackBar.h"
 #include "tests/browser/MainWindowFixture.h"
 
 namespace {

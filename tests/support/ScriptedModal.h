@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBoxes.h"
-#include "platform/ModalSeam.h"
-#include "platform/TPopupMenu.h"
+#include "platform/app/MessageBoxes.h"
+#include "platform/app/ModalSeam.h"
+#include "platform/controls/TPopupMenu.h"
 
 class ScriptedModal : public TModalSeam {
 public:

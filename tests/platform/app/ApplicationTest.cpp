@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBoxes.h"
-#include "platform/TApplication.h"
-#include "platform/TForm.h"
+#include "platform/app/MessageBoxes.h"
+#include "platform/app/TApplication.h"
+#include "platform/controls/TForm.h"
 #include "platform/core/Errors.h"
 #include "tests/support/ScriptedModal.h"
 

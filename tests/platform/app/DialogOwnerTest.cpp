@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "platform/MessageBoxes.h"
-#include "platform/TApplication.h"
-#include "platform/TColorDialog.h"
-#include "platform/TForm.h"
+#include "platform/app/MessageBoxes.h"
+#include "platform/app/TApplication.h"
+#include "platform/app/TColorDialog.h"
+#include "platform/controls/TForm.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/TTimer.h"
+#include "platform/app/TTimer.h"
 #include "platform/core/Errors.h"
 #include "tests/support/ScriptedModal.h"
 

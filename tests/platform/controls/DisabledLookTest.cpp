@@ -7,11 +7,11 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/TButton.h"
-#include "platform/TCheckBox.h"
-#include "platform/TForm.h"
-#include "platform/TLabel.h"
-#include "platform/TSpeedButton.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TCheckBox.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TLabel.h"
+#include "platform/controls/TSpeedButton.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TApplication.h"
-#include "platform/TForm.h"
-#include "platform/TPopupMenu.h"
+#include "platform/app/TApplication.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TPopupMenu.h"
 #include "platform/core/Errors.h"
 #include "tests/support/ScriptedModal.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ImageDrawRect.h"
+#include "platform/controls/ImageDrawRect.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TForm.h"
-#include "platform/TPopupMenu.h"
-#include "platform/TShortCut.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TPopupMenu.h"
+#include "platform/controls/TShortCut.h"
 #include "tests/support/ScriptedModal.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ScrollArithmetic.h"
+#include "platform/controls/ScrollArithmetic.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <stdexcept>
 
-#include "platform/TCheckBox.h"
-#include "platform/TForm.h"
+#include "platform/controls/TCheckBox.h"
+#include "platform/controls/TForm.h"
 #include "tests/support/ScriptedModal.h"
 
 namespace {

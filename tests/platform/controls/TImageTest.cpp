@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
-#include "platform/TImage.h"
-#include "platform/TJPEGImage.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/controls/TImage.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "platform/core/Errors.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ScriptedModal.h"

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "platform/TForm.h"
-#include "platform/TLabel.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TLabel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "platform/TForm.h"
-#include "platform/TMemo.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TMemo.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/TForm.h"
-#include "platform/TGroupBox.h"
-#include "platform/TPanel.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TGroupBox.h"
+#include "platform/controls/TPanel.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/TForm.h"
-#include "platform/TPanel.h"
-#include "platform/TScrollBox.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TScrollBox.h"
 #include "tests/support/ScriptedModal.h"
 
 namespace {

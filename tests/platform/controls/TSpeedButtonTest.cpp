@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <vector>
 
-#include "platform/TForm.h"
-#include "platform/TPanel.h"
-#include "platform/TSpeedButton.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TSpeedButton.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "platform/TForm.h"
-#include "platform/TSpinEdit.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TSpinEdit.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/TForm.h"
-#include "platform/TPanel.h"
-#include "platform/TSplitter.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TSplitter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/TForm.h"
-#include "platform/TStatusBar.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TStatusBar.h"
 #include "platform/core/Errors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/TStrings.h"
+#include "platform/controls/TStrings.h"
 #include "platform/core/Errors.h"
 #include "tests/support/TempFolder.h"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/TForm.h"
-#include "platform/TTrackBar.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TTrackBar.h"
 #include "tests/support/ScriptedModal.h"
 
 namespace {

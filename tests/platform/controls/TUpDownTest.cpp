@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/TForm.h"
-#include "platform/TUpDown.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TUpDown.h"
 
 namespace {
 

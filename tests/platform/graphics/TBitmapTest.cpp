@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 
 namespace {
 

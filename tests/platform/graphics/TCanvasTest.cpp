@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/TBitmap.h"
-#include "platform/TCanvas.h"
-#include "platform/TJPEGImage.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "tests/support/JpegFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/TJPEGImage.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "platform/core/Errors.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"

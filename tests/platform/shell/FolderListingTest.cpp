@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/FolderListing.h"
+#include "platform/shell/FolderListing.h"
 #include "platform/core/Errors.h"
 #include "tests/support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/ShellFolders.h"
+#include "platform/shell/ShellFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/FolderListing.h"
-#include "platform/ShellNodes.h"
+#include "platform/shell/FolderListing.h"
+#include "platform/shell/ShellNodes.h"
 #include "platform/core/Errors.h"
 #include "tests/support/TempFolder.h"
 

@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "platform/TFileListBox.h"
-#include "platform/TForm.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/controls/TForm.h"
 #include "platform/core/Errors.h"
 #include "tests/support/ScriptedModal.h"
 #include "tests/support/TempFolder.h"

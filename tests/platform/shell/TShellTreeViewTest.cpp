@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "platform/TForm.h"
-#include "platform/TShellTreeView.h"
+#include "platform/controls/TForm.h"
+#include "platform/shell/TShellTreeView.h"
 #include "platform/core/Errors.h"
 #include "tests/support/ScriptedModal.h"
 #include "tests/support/TempFolder.h"
