@@ -11,6 +11,7 @@
 #include "platform/app/MessageBoxes.h"
 #include "platform/app/ModalSeam.h"
 #include "platform/app/QtConvert.h"
+#include "platform/app/QtStart.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TPopupMenu.h"
 #include "platform/controls/TShortCut.h"
@@ -104,6 +105,15 @@ TApplication::TApplication() : TComponent(nullptr) { (void)kQtEnvironment; }
 
 TApplication::~TApplication() = default;
 
+bool TApplication::Initialize() {
+    if (QCoreApplication::instance() == nullptr) {
+        qt_ = StartQt();
+        if (qt_ == nullptr) return false;
+    }
+    Attach();
+    return true;
+}
+
 void TApplication::Attach() {
     if (hooks_ != nullptr || QCoreApplication::instance() == nullptr) return;
     hooks_ = std::make_unique<Hooks>();
@@ -139,6 +149,7 @@ int TApplication::Run() {
         running_ = false;
     }
     DestroyComponents();
+    qt_.reset();
     return code;
 }
 

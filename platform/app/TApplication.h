@@ -9,6 +9,7 @@
 #include "platform/app/TComponent.h"
 #include "platform/controls/TWinControl.h"
 
+class QApplication;
 class TForm;
 
 // The program as a whole: its title, its windows, the message loop, the
@@ -19,9 +20,10 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Hooks the application into Qt (idle, activation, wheel and shortcut
-    // keys). Needs the QApplication; idempotent, and done by every control.
-    void Initialize() { Attach(); }
+    // Starts Qt when nothing has yet (the program's entry; tests start their
+    // own), then hooks the application into it. False when there is no
+    // display to show windows on; a line on standard error says so.
+    bool Initialize();
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
@@ -82,6 +84,8 @@ private:
     bool inIdle_ = false;
     bool active_ = false;
     std::unique_ptr<Hooks> hooks_;
+    // The Qt application that Initialize started, if it started one.
+    std::unique_ptr<QApplication> qt_;
 };
 
 extern TApplication* Application;
