@@ -232,7 +232,9 @@ void TJPEGImage::Decode() {
 
     const bool eightBits = quantize || info.output_components == 1;
     fresh->SetPixelFormat(eightBits ? pf8bit : pf24bit);
-    if (quantize) fresh->SetPalette(ColourMap(info));
+    // In buffered-image mode the quantiser makes its colour map only when the
+    // first scan is put out.
+    if (quantize && !buffered) fresh->SetPalette(ColourMap(info));
     fresh->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
 
     struct DecodingFlag {
@@ -250,8 +252,11 @@ void TJPEGImage::Decode() {
         fresh->Modified();  // its pixels are new: a copy drawn from them before is stale
     } else {
         bool complete = false;
+        bool first = true;
         do {
             d.Run([&info] { jpeg_start_output(&info, info.input_scan_number); });
+            if (quantize && first) fresh->SetPalette(ColourMap(info));
+            first = false;
             ReadRows(d, *fresh);
             d.Run([&] {
                 jpeg_finish_output(&info);

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "platform/graphics/TJPEGImage.h"
 #include "platform/core/Errors.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -78,15 +78,24 @@ TEST(TJPEGImageTest, DecodesAtTheScaleTo24BitBlueGreenRed) {
 }
 
 // Grey output: 8 bits, a palette of at most 236 grey levels rising with the
-// index, for a colour file and for a one-component file alike.
+// index, for a colour file and for a one-component file alike, baseline or
+// progressive (scan by scan, where libjpeg makes the palette only when the
+// first scan is put out).
 TEST(TJPEGImageTest, GreyDisplayGivesAtMost236RisingGreyLevels) {
-    for (bool greyFile : {false, true}) {
+    const struct {
+        bool GreyFile, Progressive;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "grey file " << c.GreyFile << ", progressive " << c.Progressive);
         JpegFixture::TKind kind;
         kind.Width = 512;
         kind.Height = 256;
-        kind.Grey = greyFile;
+        kind.Grey = c.GreyFile;
+        kind.Progressive = c.Progressive;
         TJPEGImage jpeg;
         jpeg.LoadFromBytes(JpegFixture::Make(kind));
+        jpeg.SetProgressiveDisplay(c.Progressive);
         jpeg.SetGrayscale(true);
         const TBitmap* bitmap = jpeg.Bitmap();
         ASSERT_EQ(bitmap->PixelFormat(), pf8bit);
@@ -104,7 +113,7 @@ TEST(TJPEGImageTest, GreyDisplayGivesAtMost236RisingGreyLevels) {
         for (int y = 0; y < bitmap->Height(); ++y)
             used.insert(bitmap->ScanLine(y), bitmap->ScanLine(y) + bitmap->Width());
         EXPECT_LT(*used.rbegin(), palette.size());
-        EXPECT_GT(used.size(), 100u) << "grey file " << greyFile;
+        EXPECT_GT(used.size(), 100u);
     }
 }
 
