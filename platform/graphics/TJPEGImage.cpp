@@ -168,15 +168,23 @@ void TJPEGImage::SetSmoothing(bool on) { SetOption(smoothing_, on); }
 
 TBitmap* TJPEGImage::Bitmap() {
     if (decoding_) return partial_;
+    DecodeUntilKept(true);
+    return bitmap_.get();
+}
+
+void TJPEGImage::DecodeAtOnce() {
+    if (!decoding_) DecodeUntilKept(false);
+}
+
+void TJPEGImage::DecodeUntilKept(bool scanByScan) {
     // A decode overtaken by a load or an option change (made from its progress
     // event) keeps no pixels; the new state is decoded in its turn.
     while (!bitmap_) {
         if (Empty())
             bitmap_ = std::make_unique<TBitmap>();
         else
-            Decode();
+            Decode(scanByScan);
     }
-    return bitmap_.get();
 }
 
 TBitmap* TJPEGImage::DrawingBitmap() {
@@ -200,7 +208,7 @@ TGraphic* TJPEGImage::Clone() const {
     return copy;
 }
 
-void TJPEGImage::Decode() {
+void TJPEGImage::Decode(bool scanByScan) {
     // Held for the whole decode: a handler run from the progress event may load
     // another file or change an option meanwhile.
     const auto data = data_;
@@ -226,7 +234,7 @@ void TJPEGImage::Decode() {
         info.desired_number_of_colors = grayscale_ ? 236 : 256;
     }
     bool buffered = false;
-    d.Run([&] { buffered = progressiveDisplay_ && jpeg_has_multiple_scans(&info); });
+    d.Run([&] { buffered = scanByScan && progressiveDisplay_ && jpeg_has_multiple_scans(&info); });
     info.buffered_image = buffered ? TRUE : FALSE;
     d.Run([&info] { jpeg_start_decompress(&info); });
 

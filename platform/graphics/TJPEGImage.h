@@ -67,6 +67,10 @@ public:
     TBitmap* Bitmap();
     // The pixels are decoded and kept.
     bool Decoded() const { return bitmap_ != nullptr; }
+    // Decodes now in one pass, also a progressive file with progressive display
+    // on: the complete picture, as the last scan of that display shows it. For
+    // decoding off the interface thread, where nothing may be shown meanwhile.
+    void DecodeAtOnce();
 
     TGraphic* Clone() const override;
     void AssignTo(TBitmap& target) override;
@@ -86,7 +90,8 @@ private:
     // Sets an option; a new value drops the decoded pixels.
     template <class T>
     void SetOption(T& option, T value);
-    void Decode();
+    void DecodeUntilKept(bool scanByScan);
+    void Decode(bool scanByScan);
 
     std::shared_ptr<const std::vector<unsigned char>> data_;
     THeader header_;
