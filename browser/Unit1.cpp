@@ -4,16 +4,16 @@
 #include <functional>
 
 #include "platform/app/MessageBoxes.h"
-#include "platform/shell/ShellFolders.h"
 #include "platform/app/TApplication.h"
-#include "platform/graphics/TBitmap.h"
 #include "platform/app/TColorDialog.h"
-#include "platform/shell/TFileListBox.h"
 #include "platform/controls/TMenuItem.h"
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TScrollBox.h"
-#include "platform/shell/TShellTreeView.h"
 #include "platform/controls/TSplitter.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/shell/ShellFolders.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/shell/TShellTreeView.h"
 
 TForm1* Form1 = nullptr;
 
@@ -26,8 +26,8 @@ int FolderKind = 0;
 bool StartedAtNight = false;
 std::string CurrentFileName;
 
-TThumbnailFlag ThumbnailMode;
-TThumbnailFlag ThumbnailsBuilt;
+bool ThumbnailMode = false;
+bool ThumbnailsBuilt = false;
 int ThumbnailCount = 0;
 int ThumbnailColumns = 0;
 int SelectedThumbnail = -1;
@@ -39,22 +39,32 @@ bool RunInBackground = false;
 bool HistogramOpen = false;
 int ListPanelWidth = 240;
 
-Settings::LocalClock Unit1Clock = Settings::SystemLocalTime;
+Startup::LocalClock Unit1Clock = Startup::SystemLocalTime;
 
 namespace {
 
 constexpr const char* MainCaption = "Lumirel 1.9.6";
-constexpr int DesignListPanelWidth = 240;
+// The width the list button reopens the panel at after a splitter drag.
+constexpr int ListPanelReopenWidth = 240;
 constexpr int SplitterWidth = 4;
 
 }  // namespace
 
 void ResetUnit1State() {
+    ResetFolderState();
+    ResetThumbnailState();
+    ResetPictureRoadState();
+    ResetWindowState();
+}
+
+void ResetFolderState() {
     UserFolders = {};
     RootFolderCode = '\0';
     FolderKind = 0;
-    StartedAtNight = false;
     CurrentFileName.clear();
+}
+
+void ResetThumbnailState() {
     ThumbnailMode = false;
     ThumbnailsBuilt = false;
     ThumbnailCount = 0;
@@ -63,14 +73,17 @@ void ResetUnit1State() {
     ThumbnailCellWidth = ThumbnailCellHeight = ThumbnailSizes[1];
     ThumbnailScrollPos = 0;
     DeleteMarkCount = 0;
+}
+
+void ResetWindowState() {
+    StartedAtNight = false;
     RunInBackground = false;
     HistogramOpen = false;
-    ListPanelWidth = DesignListPanelWidth;
-    ResetPictureRoadState();
+    ListPanelWidth = ListPanelReopenWidth;
 }
 
 void Unit1Initialize() {
-    ProgramFolder = Settings::RunningProgramFolder();
+    ProgramFolder = Startup::RunningProgramFolder();
     ReadDesktopFolder();
     CopyFolder = DesktopFolder;
 }
@@ -78,7 +91,14 @@ void Unit1Initialize() {
 // The user-dirs file stands in for the shell-folders key; it is only read.
 void ReadDesktopFolder() { DesktopFolder = ShellFolders::DesktopFolder(); }
 
-std::string LastFolderName(const std::string& path) { return Settings::LastFolderName(path); }
+std::string LastFolderName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return path;
+    std::string last = path.substr(slash + 1);
+    return last.empty() ? path : last;
+}
+
+std::array<TMenuItem*, 5> TForm1::UserFolderItems() const { return {N201, N202, N203, N204, N205}; }
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     ResetUnit1State();
@@ -99,9 +119,9 @@ void TForm1::Tform1Create(TObject*) {
     SetListAppearance();
     ScrollMode = false;
     GuideDragging = false;
-    ThumbnailMode = false;
+    SetThumbnailMode(false);
     ThumbnailCount = 0;
-    ThumbnailsBuilt = false;
+    SetThumbnailsBuilt(false);
     ThumbnailCellWidth = ThumbnailCellHeight = ThumbnailSizes[1];
     SelectedThumbnail = -1;
 
@@ -116,7 +136,7 @@ void TForm1::Tform1Create(TObject*) {
     }
     WorkBitmap = new TBitmap;
     HookPictureArea();
-    StartedAtNight = Settings::IsNightHour(Unit1Clock());
+    StartedAtNight = Startup::IsNightHour(Unit1Clock());
     if (settingsError) std::rethrow_exception(settingsError);
 }
 
@@ -152,7 +172,7 @@ void TForm1::ShowListPanel() {
 }
 
 void TForm1::Splitter2Moved(TObject*) {
-    ListPanelWidth = DesignListPanelWidth;
+    ListPanelWidth = ListPanelReopenWidth;
     if (Panel1->Width() == 0) Splitter2->SetWidth(0);
 }
 

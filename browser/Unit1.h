@@ -7,6 +7,7 @@
 
 #include "browser/Unit1Menus.h"
 #include "browser/Unit1Settings.h"
+#include "browser/Unit1Startup.h"
 #include "platform/app/Events.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TUpDown.h"
@@ -241,6 +242,10 @@ public:
     // End of the picture road section.
     // ---------------------------------------------------------------------
 
+    // The thumbnail view's two flags, with the thumbnail-size submenu kept in step.
+    void SetThumbnailMode(bool on);
+    void SetThumbnailsBuilt(bool built);
+
 private:
     // Builds every component with its place, texts and bindings (forms/Form1.cpp).
     void CreateComponents();
@@ -256,9 +261,10 @@ private:
     void HideListPanel();
     void LoadSettings();
     void ApplyRootFolderCode();
+    // The user-folder items N201 to N205, for user folders 1 to 5.
+    std::array<TMenuItem*, 5> UserFolderItems() const;
     void SaveSettings();
     MenuRules::ViewState ViewStateForMenus() const;
-    friend class TThumbnailFlag;
     void FollowThumbnailState();
 
     // Picture road, view and range guide: private members
@@ -292,21 +298,11 @@ extern int FolderKind;                          // the folder-choice window's mo
 extern bool StartedAtNight;                     // started between 0:00 and 3:59 local time
 extern std::string CurrentFileName;             // the file whose information was shown last
 
-// A flag of the thumbnail view's state. The thumbnail-size submenu N3, and so
-// its shortcuts, is available exactly while ThumbnailMode and ThumbnailsBuilt
-// both hold, also between openings of its menu: every assignment updates it.
-class TThumbnailFlag {
-public:
-    constexpr TThumbnailFlag() = default;
-    TThumbnailFlag& operator=(bool value);
-    operator bool() const { return value_; }
-
-private:
-    bool value_ = false;
-};
-
-extern TThumbnailFlag ThumbnailMode;    // the thumbnail view is shown
-extern TThumbnailFlag ThumbnailsBuilt;  // the tiles belong to the current file list
+// The thumbnail view's state. The program changes the two flags through
+// TForm1::SetThumbnailMode and SetThumbnailsBuilt, which keep the
+// thumbnail-size submenu in step.
+extern bool ThumbnailMode;    // the thumbnail view is shown
+extern bool ThumbnailsBuilt;  // the tiles belong to the current file list
 extern int ThumbnailCount;
 extern int ThumbnailColumns;
 extern int SelectedThumbnail;
@@ -345,13 +341,17 @@ void ResetPictureRoadState();
 // End of the picture road state.
 
 // The local clock that the creation handler reads for StartedAtNight; tests replace it.
-extern Settings::LocalClock Unit1Clock;
+extern Startup::LocalClock Unit1Clock;
 
 // The unit's initialisation: runs before any window exists.
 void Unit1Initialize();
 void ReadDesktopFolder();
 std::string LastFolderName(const std::string& path);
 
-// Puts the unit's state back to its start values; the main window's constructor
-// calls it, so a window made for a test starts as the program does.
+// Puts the unit's state back to its start values, one concern after the other;
+// the main window's constructor calls it, so a window made again (as tests do)
+// starts as the program does.
 void ResetUnit1State();
+void ResetFolderState();
+void ResetThumbnailState();
+void ResetWindowState();

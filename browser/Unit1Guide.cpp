@@ -6,10 +6,10 @@
 
 #include "browser/Unit1.h"
 #include "platform/app/Messages.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TCanvas.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TScrollBox.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 
 namespace RangeGuide {
 

@@ -1,7 +1,7 @@
 #include "browser/Unit1.h"
-#include "platform/shell/TFileListBox.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TMenuItem.h"
+#include "platform/shell/TFileListBox.h"
 
 MenuRules::ViewState TForm1::ViewStateForMenus() const {
     MenuRules::ViewState state;
@@ -13,10 +13,16 @@ MenuRules::ViewState TForm1::ViewStateForMenus() const {
     return state;
 }
 
-TThumbnailFlag& TThumbnailFlag::operator=(bool value) {
-    value_ = value;
-    if (Form1 != nullptr) Form1->FollowThumbnailState();
-    return *this;
+// The thumbnail-size submenu N3, and so its shortcuts, is available exactly
+// while both flags hold, also between openings of its menu.
+void TForm1::SetThumbnailMode(bool on) {
+    ThumbnailMode = on;
+    FollowThumbnailState();
+}
+
+void TForm1::SetThumbnailsBuilt(bool built) {
+    ThumbnailsBuilt = built;
+    FollowThumbnailState();
 }
 
 void TForm1::FollowThumbnailState() {

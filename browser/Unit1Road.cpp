@@ -6,22 +6,22 @@
 #include "browser/Unit1.h"
 #include "browser/Unit1View.h"
 #include "exif/ExifReader.h"
-#include "platform/shell/FolderListing.h"
 #include "platform/app/MessageBoxes.h"
 #include "platform/app/TApplication.h"
+#include "platform/app/TTimer.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TCheckBox.h"
-#include "platform/shell/TFileListBox.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TScrollBox.h"
-#include "platform/shell/TShellTreeView.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/controls/TStatusBar.h"
-#include "platform/app/TTimer.h"
 #include "platform/controls/TTrackBar.h"
 #include "platform/core/Errors.h"
+#include "platform/shell/FolderListing.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/shell/TShellTreeView.h"
 
 namespace PictureRoad {
 
@@ -127,14 +127,14 @@ void TForm1::ShellTreeView1Change(TObject*, TTreeNode*) {
     UpDown1->SetEnabled(true);
     if (!ThumbnailMode) {
         ReadJPEGFile(this);
-        ThumbnailsBuilt = false;
+        SetThumbnailsBuilt(false);
         SelectedThumbnail = -1;
         return;
     }
-    ThumbnailsBuilt = false;
+    SetThumbnailsBuilt(false);
     SelectedThumbnail = -1;
     if (count > PictureRoad::MaxThumbnails) {
-        ThumbnailMode = false;
+        SetThumbnailMode(false);
         ShowMessage(PictureRoad::ThumbnailLimitText());
         SpeedButton2->SetDown(false);
         SpeedButton2Click(this);
@@ -153,7 +153,7 @@ void TForm1::ShowEmptyFolder() {
     for (int i = 0; i < ExifPanelCount; ++i) StatusBar1->Panels()->Items(i)->SetText("");
     // The tiles belong to the folder shown before: hidden now, freed by the next build.
     if (ThumbnailMode && ThumbnailsBuilt) HideThumbnails();
-    ThumbnailsBuilt = false;
+    SetThumbnailsBuilt(false);
 }
 
 void TForm1::ClearPictures() {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "browser/Unit1.h"
+#include "platform/app/TScreen.h"
 #include "platform/controls/TMemo.h"
 #include "platform/controls/TMenuItem.h"
-#include "platform/app/TScreen.h"
 #include "platform/controls/TScrollBox.h"
-#include "platform/shell/TShellTreeView.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/shell/TShellTreeView.h"
 
 namespace Settings {
 
@@ -117,33 +117,6 @@ WindowBounds InitialWindowBounds(int screenWidth, int screenHeight) {
     return WindowBounds{(screenHeight - height) / 2, (screenWidth - width) / 2, width, height};
 }
 
-std::string LastFolderName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return path;
-    std::string last = path.substr(slash + 1);
-    return last.empty() ? path : last;
-}
-
-std::string FolderOfFile(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string RunningProgramFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : FolderOfFile(exe.string());
-}
-
-std::tm SystemLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return local;
-}
-
-bool IsNightHour(const std::tm& local) { return local.tm_hour >= 0 && local.tm_hour <= 3; }
-
 }  // namespace Settings
 
 // --- The main window's side: reading at creation, writing at close ---
@@ -164,9 +137,8 @@ void TForm1::LoadSettings() {
     if (values.BackgroundColor) ScrollBox1->SetColor(*values.BackgroundColor);
     if (values.RootFolderCode) RootFolderCode = *values.RootFolderCode;
     UserFolders = values.UserFolders;
-    TMenuItem* const userItems[] = {N201, N202, N203, N204, N205};
     for (int n = 0; n < Settings::UserFolderCount; ++n)
-        userItems[n]->SetCaption(LastFolderName(UserFolders[n]));
+        UserFolderItems()[n]->SetCaption(LastFolderName(UserFolders[n]));
     if (values.ZoomPosition) TrackBar1->SetPosition(*values.ZoomPosition);
     if (values.Maximized) {
         SetWindowState(wsMaximized);
@@ -195,8 +167,7 @@ void TForm1::ApplyRootFolderCode() {
             const int n = RootFolderCode - '1';
             if (Settings::FolderExists(UserFolders[n])) {
                 ShellTreeView1->SetRoot(UserFolders[n]);
-                TMenuItem* const userItems[] = {N201, N202, N203, N204, N205};
-                checked = userItems[n];
+                checked = UserFolderItems()[n];
             }
             break;
         }

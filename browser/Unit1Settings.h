@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <ctime>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,19 +66,5 @@ bool FolderExists(const std::string& path);
 // The default placement: 810 x 512 centred on a screen of the given size
 // (integer division toward zero, so a small screen gives a negative Left or Top).
 WindowBounds InitialWindowBounds(int screenWidth, int screenHeight);
-
-// The part of a path after its last "/", or the whole path when that part is empty.
-std::string LastFolderName(const std::string& path);
-
-// The folder of a program file, up to and including its last "/".
-std::string FolderOfFile(const std::string& path);
-
-// The folder of the running program, from /proc/self/exe, with its trailing "/".
-std::string RunningProgramFolder();
-
-// Local time at start, replaceable so tests can pick the hour.
-using LocalClock = std::function<std::tm()>;
-std::tm SystemLocalTime();
-bool IsNightHour(const std::tm& local);
 
 }  // namespace Settings

@@ -6,10 +6,10 @@
 #include "browser/Unit1.h"
 #include "platform/controls/TCheckBox.h"
 #include "platform/controls/TImage.h"
-#include "platform/graphics/TJPEGImage.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TScrollBox.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/graphics/TJPEGImage.h"
 
 namespace PictureView {
 

@@ -57,8 +57,8 @@ TEST_F(BottomPanelMenu, ControlsWithoutAMenuOpenThePanelMenu) {
 TEST_F(BottomPanelMenu, DisabledControlsOpenThePanelMenuToo) {
     ChooseFolder(temp_.MakeFolder("empty"));
     Form1->Show();
-    for (TControl* control : {static_cast<TControl*>(Form1->Button2),
-                              static_cast<TControl*>(Form1->SpeedButton1)}) {
+    for (TControl* control :
+         {static_cast<TControl*>(Form1->Button2), static_cast<TControl*>(Form1->SpeedButton1)}) {
         SCOPED_TRACE(control->Name());
         ASSERT_FALSE(control->Enabled());
         modal_.Popups.clear();

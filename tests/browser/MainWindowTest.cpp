@@ -20,22 +20,22 @@
 #include "browser/forms/Form1.h"
 #include "platform/app/MessageBoxes.h"
 #include "platform/app/TApplication.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/controls/TButton.h"
 #include "platform/app/TColorDialog.h"
-#include "platform/shell/TFileListBox.h"
+#include "platform/app/TScreen.h"
+#include "platform/controls/TButton.h"
 #include "platform/controls/TGroupBox.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TMenuItem.h"
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TPopupMenu.h"
-#include "platform/app/TScreen.h"
 #include "platform/controls/TScrollBox.h"
-#include "platform/shell/TShellTreeView.h"
 #include "platform/controls/TSplitter.h"
 #include "platform/controls/TStatusBar.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/shell/TShellTreeView.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +89,7 @@ protected:
     void TearDown() override {
         delete Form1;
         SetModalSeam(previousSeam);
-        Unit1Clock = Settings::SystemLocalTime;
+        Unit1Clock = Startup::SystemLocalTime;
     }
 
     void Create() { Application->CreateForm(Form1); }
@@ -693,8 +693,8 @@ TEST_F(MainWindow, ThumbnailSizeKeysFollowTheViewAtOnce) {
     const TShortCut ctrlF4 = TextToShortCut("Ctrl+F4");
 
     EXPECT_FALSE(Form1->PopupMenu3->IsShortCut(ctrlF4));
-    ThumbnailMode = true;
-    ThumbnailsBuilt = true;
+    Form1->SetThumbnailMode(true);
+    Form1->SetThumbnailsBuilt(true);
     EXPECT_TRUE(Form1->PopupMenu3->IsShortCut(ctrlF4));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Form1->N24->Checked());
@@ -702,7 +702,7 @@ TEST_F(MainWindow, ThumbnailSizeKeysFollowTheViewAtOnce) {
 
     // Opened while the tiles stood, then back to the single view: the key does nothing.
     Form1->PopupMenu3->OnPopup(Form1->PopupMenu3);
-    ThumbnailMode = false;
+    Form1->SetThumbnailMode(false);
     EXPECT_FALSE(Form1->PopupMenu3->IsShortCut(TextToShortCut("Ctrl+F1")));
     EXPECT_FALSE(Form1->N14->Checked());
     EXPECT_TRUE(Form1->N24->Checked());

@@ -8,18 +8,18 @@
 
 #include "browser/Unit1.h"
 #include "exif/ExifReader.h"
+#include "platform/app/TTimer.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TCheckBox.h"
 #include "platform/controls/TImage.h"
-#include "platform/graphics/TJPEGImage.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TScrollBox.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/controls/TStatusBar.h"
-#include "platform/app/TTimer.h"
 #include "platform/controls/TTrackBar.h"
 #include "platform/controls/TUpDown.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "tests/browser/MainWindowFixture.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include "browser/Unit1.h"
 #include "browser/Unit1Guide.h"
 #include "platform/app/Messages.h"
-#include "platform/graphics/TBitmap.h"
 #include "platform/controls/TCheckBox.h"
 #include "platform/controls/TImage.h"
-#include "platform/graphics/TJPEGImage.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TScrollBox.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "tests/browser/MainWindowFixture.h"
 
 namespace {

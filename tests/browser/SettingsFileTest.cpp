@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "browser/Unit1.h"
 #include "browser/Unit1Settings.h"
 #include "tests/support/TempFolder.h"
 
@@ -205,31 +206,6 @@ TEST(LastFolderNameRule, TakesThePartAfterTheLastSlash) {
     EXPECT_EQ(LastFolderName("/home/u/Pictures/"), "/home/u/Pictures/");
     EXPECT_EQ(LastFolderName(""), "");
     EXPECT_EQ(LastFolderName("relative"), "relative");
-}
-
-TEST(ProgramFolderRule, FolderWithItsTrailingSlash) {
-    EXPECT_EQ(FolderOfFile("/opt/lumirel/Lumirel"), "/opt/lumirel/");
-    EXPECT_EQ(FolderOfFile("/Lumirel"), "/");
-    const std::string running = RunningProgramFolder();
-    ASSERT_FALSE(running.empty());
-    EXPECT_EQ(running.back(), '/');
-    EXPECT_TRUE(fs::exists(running + "SettingsFileTest"));
-}
-
-TEST(NightRule, HoursZeroToThree) {
-    auto at = [](int h, int m, int s) {
-        std::tm t{};
-        t.tm_hour = h;
-        t.tm_min = m;
-        t.tm_sec = s;
-        return IsNightHour(t);
-    };
-    EXPECT_TRUE(at(3, 59, 59));
-    EXPECT_FALSE(at(4, 0, 0));
-    EXPECT_TRUE(at(0, 0, 0));
-    EXPECT_FALSE(at(12, 30, 0));
-    EXPECT_FALSE(at(15, 0, 0));
-    EXPECT_FALSE(at(23, 59, 59));
 }
 
 }  // namespace
