@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/app/Events.h"
@@ -20,6 +22,14 @@ public:
     int Interval() const { return interval_; }
     void SetInterval(int interval);
 
+    // When the count now running began (the last start, restart or tick), in
+    // milliseconds of the timers' clock; kept while the timer is off.
+    std::int64_t CountStart() const { return countStart_; }
+    using TClock = std::function<std::int64_t()>;
+    // The clock every timer reads for CountStart; nullptr puts back the
+    // monotonic clock. Tests set their own, to tell when a count began.
+    static void SetClock(TClock clock);
+
     TNotifyEvent OnTimer;
 
     // --- for platform/ and its tests only ---
@@ -31,4 +41,5 @@ private:
     std::unique_ptr<QTimer> timer_;
     bool enabled_ = true;
     int interval_ = 1000;
+    std::int64_t countStart_ = 0;
 };

@@ -23,6 +23,7 @@ TForm::~TForm() { Application->FormDestroyed(this); }
 void TForm::AfterConstruction() {
     if (created_) return;
     created_ = true;
+    ApplyWindowFlags();
     Fire(OnCreate, this);
 }
 
@@ -32,7 +33,10 @@ void TForm::SetVisible(bool visible) {
     if (visible == Visible()) return;
     StoreVisible(visible);
     if (visible) {
-        if (!shownOnce_) FirstLayout(this);
+        if (!shownOnce_) {
+            ApplyWindowFlags();
+            FirstLayout(this);
+        }
         PlaceAtFirstShow();
         Fire(OnShow, this);
         Widget()->show();
@@ -136,10 +140,18 @@ void TForm::SetWindowState(TWindowState state) {
                 widget->setWindowState(Qt::WindowMinimized);
             break;
         case wsMaximized:
-            if (shown)
+            // Without a caption there is no frame either: such a window
+            // covers the whole screen, panels included.
+            if (captionless_) {
+                if (shown)
+                    widget->showFullScreen();
+                else
+                    widget->setWindowState(Qt::WindowFullScreen);
+            } else if (shown) {
                 widget->showMaximized();
-            else
+            } else {
                 widget->setWindowState(Qt::WindowMaximized);
+            }
             break;
         default:
             if (shown)
@@ -166,16 +178,34 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
     ApplyWindowFlags();
 }
 
-void TForm::ApplyWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window;
+void TForm::CreateParams(TCreateParams& Params) {
     if (borderStyle_ == bsNone) {
+        Params.Style = TCreateParams::Popup;
+        return;
+    }
+    Params.Style = TCreateParams::Caption;
+    if (borderStyle_ == bsSizeable) Params.Style |= TCreateParams::SizingFrame;
+    if (borderIcons_ & biSystemMenu) {
+        Params.Style |= TCreateParams::SystemMenu;
+        if (borderIcons_ & biMinimize) Params.Style |= TCreateParams::MinimizeBox;
+        if (borderIcons_ & biMaximize) Params.Style |= TCreateParams::MaximizeBox;
+    }
+}
+
+void TForm::ApplyWindowFlags() {
+    TCreateParams params;
+    CreateParams(params);
+    const unsigned style = params.Style;
+    captionless_ = (style & TCreateParams::Caption) == 0;
+    Qt::WindowFlags flags = Qt::Window;
+    if (captionless_) {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu) {
+        if (style & TCreateParams::SystemMenu) {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-            if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+            if (style & TCreateParams::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+            if (style & TCreateParams::MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
         }
     }
     if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;

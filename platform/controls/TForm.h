@@ -10,18 +10,35 @@ enum TBorderIcon : unsigned { biSystemMenu = 1u << 0, biMinimize = 1u << 1, biMa
 using TBorderIcons = unsigned;
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poScreenCenter, poMainFormCenter };
 
+// The style a form's window is made with. TForm::CreateParams fills it from
+// BorderStyle and BorderIcons; a form may change it in its own CreateParams.
+struct TCreateParams {
+    enum : unsigned {
+        Popup = 1u << 0,        // a window of its own without a caption
+        Caption = 1u << 1,      // title bar
+        SystemMenu = 1u << 2,   // window menu and close button, on the caption
+        MinimizeBox = 1u << 3,  // on the caption, with the system menu
+        MaximizeBox = 1u << 4,
+        SizingFrame = 1u << 5,  // a frame the user can drag, where there is one
+    };
+    unsigned Style = 0;
+};
+
 // A window. Created hidden. Left, Top, Width and Height are its outer bounds
 // on the screen; the client area is inside the frame.
 //
 // Made through Application->CreateForm, which runs OnCreate once the derived
 // form has built its components; a form made with `new` gets its OnCreate from
-// AfterConstruction().
+// AfterConstruction(). The window takes the style of CreateParams from then on
+// (and at its first showing, for a form whose AfterConstruction did not run).
+// A window without a caption is maximized over the whole screen.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    // Runs OnCreate through the dispatch point (once).
+    // Applies the style of CreateParams, then runs OnCreate through the
+    // dispatch point (once).
     void AfterConstruction();
 
     void SetVisible(bool visible) override;
@@ -61,6 +78,10 @@ public:
     TCloseEvent OnClose;
     TMouseWheelEvent OnMouseWheel;
 
+protected:
+    virtual void CreateParams(TCreateParams& Params);
+
+public:
     // --- for platform/ only ---
     bool HandleEvent(QWidget* watched, QEvent* event) override;
     // A wheel event over the form or one of its controls; true when handled.
@@ -82,6 +103,7 @@ private:
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = poDesigned;
     TSizeConstraints constraints_;
+    bool captionless_ = false;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     bool created_ = false;

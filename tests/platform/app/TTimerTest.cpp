@@ -68,4 +68,32 @@ TEST(TTimerTest, TicksRunThroughTheDispatchPointAndGoOnAfterAnError) {
     EXPECT_EQ(modal.Boxes[0].Text, "tick failed.");
 }
 
+// The count begins at every start and restart, by the timers' clock.
+TEST(TTimerTest, CountStartFollowsEveryStartAndRestart) {
+    std::int64_t now = 1000;
+    TTimer::SetClock([&] { return now; });
+    TTimer timer(nullptr);
+    timer.SetInterval(60000);
+    EXPECT_EQ(timer.CountStart(), 1000);
+    now = 2000;
+    timer.SetEnabled(true);  // already on: the count goes on
+    timer.SetInterval(60000);
+    EXPECT_EQ(timer.CountStart(), 1000);
+    timer.SetInterval(30000);
+    EXPECT_EQ(timer.CountStart(), 2000);
+    now = 3000;
+    timer.SetEnabled(false);
+    EXPECT_EQ(timer.CountStart(), 2000);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timer.CountStart(), 3000);
+
+    timer.SetInterval(5);
+    now = 4000;
+    bool ticked = false;
+    timer.OnTimer = [&](TObject*) { ticked = true; };
+    for (int i = 0; i < 100 && !ticked; ++i) Wait(10);
+    EXPECT_EQ(timer.CountStart(), 4000);  // each tick begins the next count
+    TTimer::SetClock(nullptr);
+}
+
 }  // namespace

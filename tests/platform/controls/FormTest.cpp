@@ -468,6 +468,60 @@ TEST_F(FormTest, StayOnTopAndTitleButtonsChangeWithoutHidingTheWindow) {
     EXPECT_TRUE(form->Widget()->isVisible());
 }
 
+// A form that asks for a popup window with a sizing frame and nothing else.
+class TPopupForm : public TForm {
+public:
+    explicit TPopupForm(TComponent* owner) : TForm(owner) {}
+
+protected:
+    void CreateParams(TCreateParams& Params) override {
+        TForm::CreateParams(Params);
+        Params.Style = TCreateParams::Popup | TCreateParams::SizingFrame;
+    }
+};
+
+TEST(FormStyle, APopupWindowHasNoCaptionAndMaximizedCoversTheWholeScreen) {
+    TPopupForm popup(nullptr);
+    popup.AfterConstruction();
+    EXPECT_TRUE(popup.Widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(popup.BorderStyle(), bsSizeable);  // the form's own settings are not changed
+    popup.Show();
+    popup.SetWindowState(wsMaximized);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (int i = 0; i < 100 && popup.Widget()->geometry() != screen; ++i) Wait(20);
+    EXPECT_EQ(popup.Widget()->geometry(), screen);
+    EXPECT_EQ(popup.Widget()->frameGeometry(), screen);
+    EXPECT_EQ(popup.WindowState(), wsMaximized);
+
+    // Another form keeps its caption and frame: its maximized state is the usual one.
+    TForm framed(nullptr);
+    framed.Show();
+    framed.SetWindowState(wsMaximized);
+    EXPECT_FALSE(framed.Widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(framed.Widget()->windowState() & Qt::WindowFullScreen);
+}
+
+// The opacity reaches the shown window at each change, without hiding it.
+TEST_F(FormTest, OpacityChangesWhileTheWindowIsShown) {
+    form->SetAlphaBlend(true);
+    form->SetAlphaBlendValue(255);
+    form->Show();
+    QWindow* window = form->Widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    std::vector<int> seen;
+    QObject::connect(window, &QWindow::opacityChanged,
+                     [&](qreal level) { seen.push_back(qRound(level * 255)); });
+    for (int value : {127, 0, 255}) {
+        form->SetAlphaBlendValue(value);
+        EXPECT_EQ(qRound(window->opacity() * 255), value);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{127, 0, 255}));
+    form->SetAlphaBlend(false);
+    form->SetAlphaBlendValue(40);
+    EXPECT_EQ(window->opacity(), 1.0);
+    EXPECT_TRUE(form->Widget()->isVisible());
+}
+
 TEST_F(FormTest, PositionCentresTheWindowAtItsFirstShowing) {
     form->SetBounds(0, 0, 400, 300);
     form->SetPosition(poScreenCenter);
