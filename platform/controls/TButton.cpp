@@ -11,4 +11,12 @@ TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton) {
     QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
 }
 
+void TButton::SetDefault(bool on) {
+    default_ = on;
+    // Drawn as the default; the window, not Qt, presses it on Enter.
+    static_cast<QPushButton*>(Widget())->setDefault(on);
+}
+
+void TButton::Click() { TControl::Click(); }
+
 void TButton::TextChanged() { static_cast<QPushButton*>(Widget())->setText(ToQString(Caption())); }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -10,6 +11,7 @@
 
 #include "platform/app/QtConvert.h"
 #include "platform/app/TApplication.h"
+#include "platform/controls/TButton.h"
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(nullptr, Qt::Window)) {
     StoreVisible(false);
@@ -295,6 +297,7 @@ bool TForm::HandleEvent(QWidget* watched, QEvent* event) {
             if (!event->spontaneous() || Widget()->isEnabled()) CloseRequested();
             return true;
         }
+        if (type == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent*>(event))) return true;
         if (event->type() == QEvent::WindowStateChange) {
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
             const bool nowMinimized = (Widget()->windowState() & Qt::WindowMinimized) != 0;
@@ -304,4 +307,36 @@ bool TForm::HandleEvent(QWidget* watched, QEvent* event) {
         }
     }
     return TWinControl::HandleEvent(watched, event);
+}
+
+namespace {
+
+TButton* FindButton(TWinControl* container, bool (TButton::*flag)() const) {
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* control = container->Controls(i);
+        if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && (button->*flag)())
+            return button;
+        if (auto* inner = dynamic_cast<TWinControl*>(control))
+            if (TButton* found = FindButton(inner, flag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Enter and Escape that no control of the window took.
+bool TForm::DialogKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) return false;
+    TButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        button = dynamic_cast<TButton*>(TControl::ControlOf(Widget()->focusWidget()));
+        if (button == nullptr) button = FindButton(this, &TButton::Default);
+    } else if (event->key() == Qt::Key_Escape) {
+        button = FindButton(this, &TButton::Cancel);
+    }
+    if (button == nullptr || !button->Showing() || !button->Widget()->isEnabled()) return false;
+    event->accept();
+    button->Click();
+    return true;
 }

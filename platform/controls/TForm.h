@@ -3,6 +3,8 @@
 #include "platform/controls/TSizeConstraints.h"
 #include "platform/controls/TWinControl.h"
 
+class QKeyEvent;
+
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
@@ -94,6 +96,7 @@ private:
     void PlaceAtFirstShow();
     static void FirstLayout(TControl* control);
     void CloseRequested();
+    bool DialogKey(QKeyEvent* event);
     int FrameWidth() const;
     int FrameHeight() const;
     void CheckFrame();
