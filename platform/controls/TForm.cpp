@@ -1,9 +1,13 @@
 #include "platform/controls/TForm.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QImage>
+#include <QRegion>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -223,13 +227,20 @@ void TForm::ApplyWindowFlags() {
 
 void TForm::SetConstraints(const TSizeConstraints& constraints) {
     constraints_ = constraints;
+    clientConstraints_ = false;
+    ApplyConstraints();
+}
+
+void TForm::SetClientConstraints(const TSizeConstraints& constraints) {
+    constraints_ = constraints;
+    clientConstraints_ = true;
     ApplyConstraints();
 }
 
 void TForm::ApplyConstraints() {
     QWidget* widget = Widget();
-    const int fw = FrameWidth();
-    const int fh = FrameHeight();
+    const int fw = clientConstraints_ ? 0 : FrameWidth();
+    const int fh = clientConstraints_ ? 0 : FrameHeight();
     widget->setMinimumSize(std::max(0, constraints_.MinWidth - fw),
                            std::max(0, constraints_.MinHeight - fh));
     widget->setMaximumSize(
@@ -246,6 +257,43 @@ void TForm::SetAlphaBlend(bool on) {
 void TForm::SetAlphaBlendValue(int value) {
     alphaBlendValue_ = std::clamp(value, 0, 255);
     if (alphaBlend_) Widget()->setWindowOpacity(alphaBlendValue_ / 255.0);
+}
+
+void TForm::SetTransparentColor(bool on) {
+    transparentColor_ = on;
+    UpdateShapeLater();
+}
+
+void TForm::SetTransparentColorValue(TColor color) {
+    transparentColorValue_ = color;
+    UpdateShapeLater();
+}
+
+// Once the pending paints are done, so that the shape is made from what the
+// window now shows.
+void TForm::UpdateShapeLater() {
+    if (shapePending_) return;
+    shapePending_ = true;
+    QTimer::singleShot(0, Widget(), [this] { UpdateShape(); });
+}
+
+void TForm::UpdateShape() {
+    shapePending_ = false;
+    QWidget* widget = Widget();
+    if (!transparentColor_) {
+        widget->clearMask();
+        return;
+    }
+    if (!widget->isVisible() || widget->size().isEmpty()) return;
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(ToQColor(transparentColorValue_));
+    // The parts outside the present shape are drawn too, or they could never come back.
+    widget->render(&image, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    // The bitmap's region is its pixels of any other colour.
+    const QRegion shape(QBitmap::fromImage(
+        image.createMaskFromColor(ToQColor(transparentColorValue_).rgb(), Qt::MaskInColor)));
+    if (shape != widget->mask()) widget->setMask(shape);
 }
 
 void TForm::PlaceAtFirstShow() {
@@ -291,6 +339,9 @@ bool TForm::HandleEvent(QWidget* watched, QEvent* event) {
     if (watched == Widget() && !TComponent::Destroying()) {
         const QEvent::Type type = event->type();
         if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) CheckFrame();
+        if (transparentColor_ &&
+            (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize))
+            UpdateShapeLater();
         if (event->type() == QEvent::Close) {
             event->ignore();
             // A disabled window takes no input, its frame's close button included.

@@ -67,12 +67,24 @@ public:
     void SetPosition(TPosition position) { position_ = position; }
     const TSizeConstraints& Constraints() const { return constraints_; }
     void SetConstraints(const TSizeConstraints& constraints);
+    // Limits of the client area instead, whatever frame the window manager
+    // gives: for windows laid out to the pixel, whose limits come from their
+    // design frame.
+    void SetClientConstraints(const TSizeConstraints& constraints);
 
     // The opacity, 0 (clear) to 255 (opaque), in force while AlphaBlend is on.
     bool AlphaBlend() const { return alphaBlend_; }
     void SetAlphaBlend(bool on);
     int AlphaBlendValue() const { return alphaBlendValue_; }
     void SetAlphaBlendValue(int value);
+
+    // With TransparentColor on, every pixel of exactly TransparentColorValue
+    // is see-through: the window's shape follows what it shows, after each
+    // repaint.
+    bool TransparentColor() const { return transparentColor_; }
+    void SetTransparentColor(bool on);
+    TColor TransparentColorValue() const { return transparentColorValue_; }
+    void SetTransparentColorValue(TColor color);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -100,6 +112,8 @@ private:
     int FrameWidth() const;
     int FrameHeight() const;
     void CheckFrame();
+    void UpdateShapeLater();
+    void UpdateShape();
 
     TFormStyle formStyle_ = fsNormal;
     TBorderStyle borderStyle_ = bsSizeable;
@@ -107,8 +121,12 @@ private:
     TPosition position_ = poDesigned;
     TSizeConstraints constraints_;
     bool captionless_ = false;
+    bool clientConstraints_ = false;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
+    bool transparentColor_ = false;
+    TColor transparentColorValue_ = clBlack;
+    bool shapePending_ = false;
     bool created_ = false;
     bool shownOnce_ = false;
     // The window manager's frame is known only some time after the window is

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/app/QtConvert.h"
+#include "platform/core/Errors.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace {
@@ -104,6 +106,13 @@ void TBitmap::ReplaceWith(const QImage& image, TPixelFormat format) {
         palette_.clear();
         for (QRgb c : image.colorTable()) palette_.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
     }
+}
+
+void TBitmap::LoadFromFile(const std::string& path) {
+    QImage image;
+    if (!image.load(ToQString(path))) throw EInvalidGraphic("Cannot read the picture file " + path);
+    ReplaceWith(image.convertToFormat(QImage::Format_BGR888), pf24bit);
+    Changed();
 }
 
 void TBitmap::SetPalette(std::vector<TColor> palette) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/TColor.h"
@@ -41,6 +42,10 @@ public:
     unsigned char* ScanLine(int row);
     const unsigned char* ScanLine(int row) const;
     int BytesPerLine() const { return stride_; }
+
+    // A PNG or BMP file (also one built into the program, ":/..."), as 24
+    // bits; EInvalidGraphic when it cannot be read, keeping the old pixels.
+    void LoadFromFile(const std::string& path);
 
     // A copy of source's picture (a JPEG gives its decoded pixels, decoding
     // them now if need be); a null source empties the bitmap.

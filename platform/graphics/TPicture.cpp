@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Errors.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
-#include "platform/core/Errors.h"
 
 namespace {
 
@@ -47,6 +47,12 @@ void TPicture::Assign(const TPicture* source) {
 
 void TPicture::LoadFromFile(const std::string& path) {
     const std::string ext = Extension(path);
+    if (ext == "png" || ext == "bmp") {
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->LoadFromFile(path);
+        TakeGraphic(std::move(bitmap));
+        return;
+    }
     if (ext != "jpg" && ext != "jpeg")
         throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
     auto jpeg = std::make_unique<TJPEGImage>();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/app/Events.h"
-#include "platform/graphics/TGraphic.h"
 #include "platform/app/TObject.h"
+#include "platform/graphics/TGraphic.h"
 
 class TBitmap;
 
@@ -26,8 +26,8 @@ public:
     void Assign(const TPicture* source);
 
     // By the file's extension, without regard to case: ".jpg" and ".jpeg" make
-    // a TJPEGImage; any other raises EInvalidGraphic. On an error the picture
-    // keeps the graphic it had.
+    // a TJPEGImage, ".png" and ".bmp" a TBitmap; any other raises EInvalidGraphic. On an error the
+    // picture keeps the graphic it had.
     void LoadFromFile(const std::string& path);
 
     // The graphic as a bitmap: a graphic of another kind, or none, is

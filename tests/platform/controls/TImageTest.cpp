@@ -230,7 +230,7 @@ TEST(TImageTest, PictureLoadsJpegFilesByTheirExtension) {
     TempFolder folder;
     const std::string upper = JpegFixture::Save(folder.PathOf("A.JPG"), JpegFixture::Make(30, 20));
     const std::string jpeg = JpegFixture::Save(folder.PathOf("b.jpeg"), JpegFixture::Make(10, 20));
-    const std::string other = JpegFixture::Save(folder.PathOf("c.png"), JpegFixture::Make(10, 10));
+    const std::string other = JpegFixture::Save(folder.PathOf("c.gif"), JpegFixture::Make(10, 10));
     const std::string bad = folder.MakeFile("d.jpg", "no picture");
     TImage image(nullptr);
     int changes = 0;

@@ -3,8 +3,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include <string>
+
+#include "platform/core/Errors.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPicture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -103,6 +108,31 @@ TEST(TBitmapTest, TransparentBitmapLeavesItsClearColourOut) {
     EXPECT_EQ(below.PixelColor(1, 1), clRed);
     EXPECT_EQ(below.PixelColor(0, 3), clGreen);
     EXPECT_EQ(below.PixelColor(3, 0), clGreen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TBitmapTest, LoadsAPngFileAs24BitsAndKeepsItsPixelsOnAFailure) {
+    TempFolder temp;
+    const std::string path = temp.PathOf("frame.png");
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    image.setPixel(2, 1, qRgb(200, 100, 50));
+    ASSERT_TRUE(image.save(QString::fromStdString(path)));
+
+    TPicture picture;
+    picture.LoadFromFile(path);
+    auto* bitmap = dynamic_cast<TBitmap*>(picture.Graphic());
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->PixelFormat(), pf24bit);
+    EXPECT_EQ(bitmap->Width(), 3);
+    EXPECT_EQ(bitmap->PixelColor(0, 0), clBlack);
+    EXPECT_EQ(bitmap->PixelColor(2, 1), RGB(200, 100, 50));
+
+    EXPECT_THROW(bitmap->LoadFromFile(temp.MakeFile("broken.png", "no picture")), EInvalidGraphic);
+    EXPECT_EQ(bitmap->PixelColor(2, 1), RGB(200, 100, 50));
 }
 
 }  // namespace
