@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "browser/Unit1Menus.h"
@@ -37,6 +38,9 @@ class TTimer;
 class TTrackBar;
 class TTreeNode;
 class MyTImage;
+class TJPEGImage;
+struct TDecodeOptions;
+struct TDecodeResult;
 struct TMessage;
 
 // The main window: folder tree, file list, picture view, thumbnails and menus.
@@ -280,6 +284,20 @@ private:
     void DrawHistogramOfPicture();
     std::function<void(TMessage&)> OldScrollBoxWndProc;
     // End of the picture road private members.
+
+    // Decode ahead and the guide copy on the decode workers (Unit1Ahead.cpp)
+    TDecodeOptions MainJpegOptions() const;
+    TDecodeOptions GuideJpegOptions() const;
+    // Image1 gets the file's picture: the one decoded ahead when it still fits.
+    void LoadMainPicture(const std::string& path);
+    // Image1's picture is replaced or emptied: copies made for it are dropped.
+    void PictureReplaced();
+    std::unique_ptr<TJPEGImage> TakeReadAhead(const std::string& path);
+    void DropReadAhead();
+    void ForgetStepDirection();
+    void StartGuideCopy(const std::string& path);
+    void GuideCopyArrived(TDecodeResult& result);
+    void StartReadAheadWhenShown();
 
     TBitmap* WorkBitmap = nullptr;
     std::array<MyTImage*, 501> Thumbnails{};

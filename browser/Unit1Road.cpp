@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "browser/Unit1.h"
+#include "browser/Unit1Ahead.h"
 #include "browser/Unit1View.h"
 #include "exif/ExifReader.h"
 #include "platform/app/MessageBoxes.h"
@@ -74,6 +75,7 @@ void ResetPictureRoadState() {
     GuideDragging = PanDragging = false;
     PanStartX = PanStartY = PanStartScrollX = PanStartScrollY = 0;
     PanLastTime = 0;
+    ResetDecodeAheadState();
 }
 
 namespace {
@@ -105,6 +107,7 @@ void TForm1::ShellTreeView1Change(TObject*, TTreeNode*) {
         FileListBox1->SetMask(NoFileMask);
         return;
     }
+    ForgetStepDirection();
     FileListBox1->SetDirectory(folder);
     FileListBox1->SetMask(JpegMask);
     Timer1->SetEnabled(false);
@@ -157,11 +160,14 @@ void TForm1::ShowEmptyFolder() {
 }
 
 void TForm1::ClearPictures() {
+    PictureReplaced();
     Image1->Picture()->SetGraphic(nullptr);
     Image3->Picture()->SetGraphic(nullptr);
 }
 
 void TForm1::FileListBox1Change(TObject*) {
+    // Nothing is selected only after the list was read again.
+    if (FileListBox1->ItemIndex() < 0) DropReadAhead();
     if (FileListBox1->Count() > 0) ReadJPEGFile(this);
 }
 
@@ -174,7 +180,7 @@ void TForm1::ReadJPEGFile(TObject*) {
             Application->ProcessMessages();
             ShowFileInfo();
             if (!ThumbnailMode) {
-                Image1->Picture()->LoadFromFile(FileListBox1->FileName());
+                LoadMainPicture(FileListBox1->FileName());
                 UpdateView(true, true);
                 GuidePending = true;
                 if (HistogramOpen) HistogramPending = true;
@@ -259,13 +265,12 @@ void TForm1::ApplicationOnIdle(TObject*, bool& Done) {
     // at every idle moment; its error goes on to the error box.
     const bool loadGuide = GuidePending && !ThumbnailMode && FileExists(FileListBox1->FileName());
     GuidePending = false;
-    if (loadGuide) {
-        Image3->Picture()->LoadFromFile(FileListBox1->FileName());
-        SetGuideJpegOptions();
-    }
+    // Decoded on a worker and drawn when it arrives, so it never holds up the next step.
+    if (loadGuide) StartGuideCopy(FileListBox1->FileName());
     const bool drawHistogram =
         HistogramPending && HistogramOpen && FileExists(FileListBox1->FileName());
     HistogramPending = false;
     if (drawHistogram) DrawHistogramOfPicture();
+    StartReadAheadWhenShown();
     Done = true;
 }

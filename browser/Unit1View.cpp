@@ -9,6 +9,7 @@
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TScrollBox.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/graphics/DecodePool.h"
 #include "platform/graphics/TJPEGImage.h"
 
 namespace PictureView {
@@ -145,6 +146,7 @@ void TForm1::TrackBar1Change(TObject*) {
     const PictureView::ZoomStep& step = PictureView::ZoomStepAt(TrackBar1->Position());
     JpegScale = step.JpegScale;
     ZoomFactor = step.ZoomFactor;
+    DropReadAhead();
     UpdateView(false, true);
 }
 
@@ -228,25 +230,11 @@ void TForm1::RestoreViewCentre() {
 }
 
 void TForm1::SetMainJpegOptions() {
-    TJPEGImage* jpeg = JpegOf(Image1);
-    if (jpeg == nullptr) return;
-    jpeg->SetPixelFormat(jf24Bit);
-    jpeg->SetScale(static_cast<TJPEGScale>(JpegScale));
-    jpeg->SetGrayscale(GrayDisplay);
-    jpeg->SetPerformance(jpBestQuality);
-    jpeg->SetProgressiveDisplay(true);
-    jpeg->SetSmoothing(true);
+    if (TJPEGImage* jpeg = JpegOf(Image1)) MainJpegOptions().ApplyTo(*jpeg);
 }
 
 void TForm1::SetGuideJpegOptions() {
-    TJPEGImage* jpeg = JpegOf(Image3);
-    if (jpeg == nullptr) return;
-    jpeg->SetPixelFormat(jf24Bit);
-    jpeg->SetScale(jsEighth);
-    jpeg->SetGrayscale(false);
-    jpeg->SetPerformance(jpBestQuality);
-    jpeg->SetProgressiveDisplay(false);
-    jpeg->SetSmoothing(false);
+    if (TJPEGImage* jpeg = JpegOf(Image3)) GuideJpegOptions().ApplyTo(*jpeg);
 }
 
 void TForm1::CheckBox1Click(TObject*) {
@@ -256,6 +244,7 @@ void TForm1::CheckBox1Click(TObject*) {
 
 void TForm1::CheckBox3Click(TObject*) {
     GrayDisplay = CheckBox3->Checked();
+    DropReadAhead();
     if (HasPicture()) SetMainJpegOptions();
     RestartSlideTimer();
 }

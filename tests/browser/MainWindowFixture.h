@@ -15,6 +15,7 @@
 
 #include "browser/Unit1.h"
 #include "platform/app/TApplication.h"
+#include "platform/graphics/DecodePool.h"
 #include "platform/shell/TFileListBox.h"
 #include "platform/shell/TShellTreeView.h"
 #include "tests/support/JpegFixture.h"
@@ -70,11 +71,16 @@ protected:
     // The folder chosen in the tree, as a click on its node does.
     void ChooseFolder(const std::string& folder) { Form1->ShellTreeView1->SetRoot(folder); }
 
-    // Lets the loop run until it has nothing to do, so that the idle handler runs.
+    // Lets the loop run until it has nothing to do, so that the idle handler runs,
+    // and the decode workers too: what they deliver runs in its turn.
     static void RunUntilIdle() {
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
+        for (;;) {
+            QEventLoop loop;
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+            loop.exec();
+            if (!TDecodePool::Shared().Busy()) return;
+            TDecodePool::Shared().Drain();
+        }
     }
 
     // Queues a call that runs at the next pass of pending events.
