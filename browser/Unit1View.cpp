@@ -163,7 +163,24 @@ void TForm1::UpdateView(bool ResetCentre, bool Redecode) {
     DrawGuide();
 }
 
+namespace {
+
+// Set while the picture is laid out: the scroll bars that the new ranges bring
+// or take resize the picture area, and that resize must not lay it out (and
+// record the centre from the positions just reset) inside the layout itself.
+bool LayingOut = false;
+
+struct LayoutScope {
+    LayoutScope() { LayingOut = true; }
+    ~LayoutScope() { LayingOut = false; }
+    LayoutScope(const LayoutScope&) = delete;
+    LayoutScope& operator=(const LayoutScope&) = delete;
+};
+
+}  // namespace
+
 void TForm1::LayoutImage(bool Reload) {
+    const LayoutScope scope;
     SaveViewCentre();
     TControlScrollBar* horz = ScrollBox1->HorzScrollBar();
     TControlScrollBar* vert = ScrollBox1->VertScrollBar();
@@ -251,7 +268,7 @@ void TForm1::CheckBox3Click(TObject*) {
 
 void TForm1::ScrollBox1OnResize(TObject*) {
     if (!ThumbnailMode) {
-        UpdateView(false, false);
+        if (!LayingOut) UpdateView(false, false);
         return;
     }
     if (!ThumbnailsBuilt) return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "browser/Unit1.h"
@@ -180,6 +181,46 @@ TEST_F(PictureView, ViewCentreKeptAcrossZoomChange) {
     Form1->CheckBox1->SetChecked(false);
     Form1->CheckBox1->SetChecked(true);
     EXPECT_EQ(Horz()->Position(), static_cast<int>(1600 - Area()->ClientWidth() / 2.0));
+}
+
+// A zoom change in scroll mode keeps the centre recorded before it, also when
+// the new ranges bring or take scroll bars (which resize the picture area in
+// the middle of the layout).
+TEST_F(PictureView, ZoomKeepsTheCentreWhenScrollBarsAppearGoOrStay) {
+    struct Case {
+        const char* name;
+        int width, height, from, to;
+        int horzAt, vertAt;  // scroll positions before the change
+    } cases[] = {
+        {"both bars appear", 3000, 2000, 2, 1, 0, 0},
+        {"one bar appears", 3000, 1000, 2, 1, 0, 0},
+        {"the second bar appears", 1700, 1100, 1, 0, 50, 0},
+        {"both bars stay", 1600, 1200, 0, -1, 100, 50},
+        {"both bars go", 3000, 2000, 1, 2, 300, 200},
+        {"one bar goes", 1700, 1100, 0, 1, 400, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(c.width, c.height, c.from, true);
+        Horz()->SetPosition(c.horzAt);
+        Vert()->SetPosition(c.vertAt);
+        const auto centre = [](TControlScrollBar* bar, int client) {
+            return bar->Range() <= 0 ? 0.5 : (bar->Position() + client / 2.0) / bar->Range();
+        };
+        const double cx = centre(Horz(), Area()->ClientWidth());
+        const double cy = centre(Vert(), Area()->ClientHeight());
+        Form1->TrackBar1->SetPosition(c.to);
+        const auto expected = [](bool tooLarge, int extent, double fraction, int client) {
+            if (!tooLarge) return 0;
+            const int at = static_cast<int>(std::trunc(extent * fraction - client / 2.0));
+            return std::clamp(at, 0, extent - client);
+        };
+        EXPECT_EQ(Horz()->Position(), expected(TooWide && ScrollMode, Form1->Image1->Width(), cx,
+                                               Area()->ClientWidth()));
+        EXPECT_EQ(Vert()->Position(), expected(TooTall && ScrollMode, Form1->Image1->Height(), cy,
+                                               Area()->ClientHeight()));
+        if (ScrollMode && TooWide) EXPECT_EQ(Form1->Image1->Left(), -Horz()->Position());
+    }
 }
 
 TEST_F(PictureView, ResizeLaysOutAgain) {
