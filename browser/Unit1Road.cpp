@@ -1,8 +1,5 @@
 #include "browser/Unit1Road.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "browser/Unit1.h"
 #include "browser/Unit1Ahead.h"
 #include "browser/Unit1View.h"
@@ -20,6 +17,7 @@
 #include "platform/controls/TStatusBar.h"
 #include "platform/controls/TTrackBar.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "platform/shell/FolderListing.h"
 #include "platform/shell/TFileListBox.h"
 #include "platform/shell/TShellTreeView.h"
@@ -84,12 +82,6 @@ namespace {
 constexpr const char* NoFileMask = "K,Halvnro";
 constexpr const char* JpegMask = "*.jpg";
 constexpr int ExifPanelCount = 5;
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::exists(path, error) &&
-           !std::filesystem::is_directory(path, error);
-}
 
 // A control's bounds in screen coordinates, through the client coordinates of its parent.
 PictureRoad::ScreenRect ScreenBounds(const TControl* control, const TControl* parent) {

@@ -11,6 +11,7 @@
 #include "platform/controls/TMenuItem.h"
 #include "platform/controls/TScrollBox.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/core/FileSystem.h"
 #include "platform/shell/TShellTreeView.h"
 
 namespace Settings {
@@ -100,11 +101,6 @@ void ComposeLines(const SavedValues& values, TStrings& lines) {
     lines.Add(std::to_string(values.ZoomPosition));
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
-}
-
 bool FolderExists(const std::string& path) {
     if (path.empty()) return false;
     std::error_code error;
@@ -123,7 +119,7 @@ WindowBounds InitialWindowBounds(int screenWidth, int screenHeight) {
 
 void TForm1::LoadSettings() {
     const std::string fileName = ProgramFolder + Settings::FileName;
-    if (!Settings::FileExists(fileName)) {
+    if (!FileExists(fileName)) {
         RootFolderCode = 'D';
         UserFolders = {};
         ApplyRootFolderCode();

@@ -59,8 +59,6 @@ ReadValues ParseLines(const TStrings& lines);
 // longer exists is written empty.
 void ComposeLines(const SavedValues& values, TStrings& lines);
 
-// A file of that name that is no folder.
-bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
 // The default placement: 810 x 512 centred on a screen of the given size

@@ -2,15 +2,14 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "exif/ExifContainer.h"
 #include "exif/ExifNumbers.h"
 #include "exif/ExifTables.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 
 namespace ExifReader {
 
@@ -337,8 +336,7 @@ std::optional<std::string> FramingText(TFraming framing) {
 
 void ReadExif(const std::string& path) {
     ClearRead();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
+    if (!FileExists(path)) return;
     Exif.File.Open(path);
     TFileGuard guard(Exif);
     try {

@@ -36,6 +36,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/shell/TFileListBox.h"
 #include "platform/shell/TShellTreeView.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -395,6 +396,18 @@ TEST_F(MainWindow, UnreadableFileIsReportedAndTheWindowStillCompletes) {
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_TRUE(StartedAtNight);
     EXPECT_EQ(Form1->Caption(), "Lumirel 1.9.6");
+}
+
+// A FIFO by the settings file's name is no settings file: the start neither
+// waits for a writer nor reads anything from it.
+TEST_F(MainWindow, SettingsFileThatIsAFifoIsNoFile) {
+    TFifo fifo(ProgramFolder + Settings::FileName);
+    ASSERT_TRUE(fifo.Made());
+    Create();
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_EQ(RootFolderCode, 'D');
+    EXPECT_EQ(CheckedRootItem(), Form1->N18);
+    EXPECT_EQ(Form1->N201->Caption(), "ユーザー1");
 }
 
 TEST_F(MainWindow, UnitInitialisationFindsTheFolders) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "browser/Unit1.h"
 #include "exif/ExifReader.h"
@@ -21,6 +22,7 @@
 #include "platform/controls/TUpDown.h"
 #include "platform/graphics/TJPEGImage.h"
 #include "tests/browser/MainWindowFixture.h"
+#include "tests/support/Fifo.h"
 
 namespace {
 
@@ -193,27 +195,66 @@ TEST_F(PictureRoad, PictureTheDecoderRejectsIsSkippedSilently) {
     EXPECT_TRUE(modal_.Boxes.empty());
 }
 
+// A regular file that refuses to be read by anyone, root included.
+constexpr const char* WriteOnlyFile = "/proc/sys/vm/drop_caches";
+
 TEST_F(PictureRoad, FileThatCannotBeOpenedReachesTheErrorBox) {
+    if (access(WriteOnlyFile, F_OK) != 0) GTEST_SKIP() << WriteOnlyFile << " is not there";
     const std::string folder = MakeFolder("odd", {{"a.jpg"}, {"b.jpg"}});
     ChooseFolder(folder);
-    // b.jpg turns into a socket after the listing: there, but it refuses to be opened.
-    const std::string socketPath = folder + "/b.jpg";
-    std::remove(socketPath.c_str());
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // b.jpg turns into a link to a write-only file after the listing: there,
+    // but it refuses to be opened.
+    const std::string linkPath = folder + "/b.jpg";
+    std::remove(linkPath.c_str());
+    ASSERT_EQ(symlink(WriteOnlyFile, linkPath.c_str()), 0);
     GuidePending = false;
     Form1->FileListBox1->SetItemIndex(1);
     EXPECT_FALSE(Application->Dispatch([] { Form1->ReadJPEGFile(Form1); }));
-    close(fd);
     ASSERT_EQ(modal_.Boxes.size(), 1u);
     EXPECT_EQ(Caption(Form1->Label5), "b.jpg");  // position and name already show it
     EXPECT_EQ(Caption(Form1->Label3), "2 / 2");
     EXPECT_TRUE(Shown());        // the picture before stays
     EXPECT_FALSE(GuidePending);  // the rest of the road is skipped
+}
+
+// A FIFO, a socket or a device under a ".jpg" name is no file: nothing opens
+// it (a FIFO would block the window until a writer came), the road only
+// shows the position.
+TEST_F(PictureRoad, FifoSocketOrDeviceIsNoFile) {
+    enum Kind { Fifo, Socket, Device };
+    for (Kind kind : {Fifo, Socket, Device}) {
+        SCOPED_TRACE(kind);
+        const std::string folder =
+            MakeFolder("special" + std::to_string(kind), {{"a.jpg"}, {"b.jpg"}});
+        ChooseFolder(folder);
+        // b.jpg turns into something else after the listing.
+        const std::string b = folder + "/b.jpg";
+        std::remove(b.c_str());
+        std::unique_ptr<TFifo> fifo;
+        int socketFd = -1;
+        if (kind == Fifo) {
+            fifo = std::make_unique<TFifo>(b);
+            ASSERT_TRUE(fifo->Made());
+        } else if (kind == Socket) {
+            socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(b.size(), sizeof address.sun_path);
+            std::strcpy(address.sun_path, b.c_str());
+            ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        } else {
+            ASSERT_EQ(symlink("/dev/zero", b.c_str()), 0);
+        }
+        GuidePending = false;
+        Select(1);
+        if (socketFd >= 0) close(socketFd);
+        EXPECT_EQ(Caption(Form1->Label3), "2 / 2");
+        EXPECT_EQ(Caption(Form1->Label5), "a.jpg");
+        EXPECT_EQ(CurrentFileName, folder + "/a.jpg");
+        EXPECT_TRUE(Shown());  // the picture before stays
+        EXPECT_FALSE(GuidePending);
+        EXPECT_TRUE(modal_.Boxes.empty());
+    }
 }
 
 TEST_F(PictureRoad, ArrowsWrapWhateverTheRepeatBox) {

@@ -6,6 +6,7 @@
 
 #include "browser/Unit1.h"
 #include "browser/Unit1Settings.h"
+#include "platform/core/FileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
