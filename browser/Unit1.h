@@ -189,8 +189,8 @@ public:
     void N28Click(TObject* Sender);
     void N29Click(TObject* Sender);
 
-    // File commands, rename, histogram, About, printing, maker-note list, full
-    // screen (Unit1Stubs.cpp until built)
+    // File commands, rename, histogram, About, full screen (Unit1Stubs.cpp
+    // until built)
     void N1Click(TObject* Sender);
     void N4Click(TObject* Sender);
     void N12Click(TObject* Sender);
@@ -199,10 +199,12 @@ public:
     void N9Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void About1Click(TObject* Sender);
+    void N30Click(TObject* Sender);
+
+    // Printing (Unit1Print.cpp) and the maker-note list (Unit1MakerNotes.cpp)
     void Print1Click(TObject* Sender);
     void N5Click(TObject* Sender);
     void CanonExifIFDListClick(TObject* Sender);
-    void N30Click(TObject* Sender);
 
     // ---------------------------------------------------------------------
     // Picture road, view and range guide
@@ -268,6 +270,8 @@ private:
     // The user-folder items N201 to N205, for user folders 1 to 5.
     std::array<TMenuItem*, 5> UserFolderItems() const;
     void SaveSettings();
+    // Draws the picture on the open print job's page (Unit1Print.cpp).
+    void PrintPicture();
     MenuRules::ViewState ViewStateForMenus() const;
     void FollowThumbnailState();
 

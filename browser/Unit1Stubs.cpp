@@ -39,7 +39,7 @@ void TForm1::N27Click(TObject*) {}
 void TForm1::N28Click(TObject*) {}
 void TForm1::N29Click(TObject*) {}
 
-// File commands, rename, histogram, About, printing, maker-note list, full screen.
+// File commands, rename, histogram, About, full screen.
 void TForm1::N1Click(TObject*) {}
 void TForm1::N4Click(TObject*) {}
 void TForm1::N12Click(TObject*) {}
@@ -48,9 +48,6 @@ void TForm1::N26Click(TObject*) {}
 void TForm1::N9Click(TObject*) {}
 void TForm1::Button2Click(TObject*) {}
 void TForm1::About1Click(TObject*) {}
-void TForm1::Print1Click(TObject*) {}
-void TForm1::N5Click(TObject*) {}
-void TForm1::CanonExifIFDListClick(TObject*) {}
 void TForm1::N30Click(TObject*) {}
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth openbox wmctrl
+    poppler-utils
     clang libclang-rt-14-dev
     libexiv2-dev
 )

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "browser/Unit1.h"
+#include "platform/app/TColorDialog.h"
+#include "platform/app/TTimer.h"
 #include "platform/controls/TBevel.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TCheckBox.h"
-#include "platform/app/TColorDialog.h"
-#include "platform/shell/TFileListBox.h"
 #include "platform/controls/TGroupBox.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TLabel.h"
@@ -21,13 +21,15 @@
 #include "platform/controls/TPopupMenu.h"
 #include "platform/controls/TProgressBar.h"
 #include "platform/controls/TScrollBox.h"
-#include "platform/shell/TShellTreeView.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/controls/TSpinEdit.h"
 #include "platform/controls/TSplitter.h"
 #include "platform/controls/TStatusBar.h"
-#include "platform/app/TTimer.h"
 #include "platform/controls/TTrackBar.h"
+#include "platform/print/TPrintDialog.h"
+#include "platform/print/TPrinterSetupDialog.h"
+#include "platform/shell/TFileListBox.h"
+#include "platform/shell/TShellTreeView.h"
 
 using namespace Form1Design;
 
@@ -130,6 +132,10 @@ void TForm1::CreateComponents() {
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->SetName("ColorDialog1");
     ColorDialog1->SetColor(clBtnFace);
+    PrinterSetupDialog1 = new TPrinterSetupDialog(this);
+    PrinterSetupDialog1->SetName("PrinterSetupDialog1");
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->SetName("PrintDialog1");
 
     BindEvents();
     // Last, as the window's loading does: the tree takes its design root, whose

@@ -23,3 +23,10 @@ class EInvalidGraphic : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The printer refused: a document could not be started or ended, or its page
+// was drawn on outside a document.
+class EPrinter : public Exception {
+public:
+    using Exception::Exception;
+};
