@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -29,4 +30,11 @@ public:
 class EPrinter : public Exception {
 public:
     using Exception::Exception;
+};
+
+// Memory that cannot be had, or that a request would take beyond the limit
+// set for it: caught and shown where any failed allocation is.
+class EOutOfMemory : public std::bad_alloc {
+public:
+    const char* what() const noexcept override { return "Out of memory"; }
 };

@@ -42,6 +42,8 @@ public:
     unsigned char* ScanLine(int row);
     const unsigned char* ScanLine(int row) const;
     int BytesPerLine() const { return stride_; }
+    // The bytes of one row of that width and format, padding included.
+    static int StrideFor(int width, TPixelFormat format);
 
     // A PNG or BMP file (also one built into the program, ":/..."), as 24
     // bits; EInvalidGraphic when it cannot be read, keeping the old pixels.
@@ -74,7 +76,6 @@ private:
     struct FreeBytes {
         void operator()(unsigned char* p) const { std::free(p); }
     };
-    static int StrideFor(int width, TPixelFormat format);
     void Reallocate(int width, int height, TPixelFormat format, bool keepPixels);
     void ReplaceWith(const QImage& image, TPixelFormat format);
 

@@ -1,9 +1,13 @@
 #include "platform/graphics/TJPEGImage.h"
 
+#include <jerror.h>
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/core/BinaryFile.h"
@@ -62,7 +66,12 @@ public:
 
     template <class Step>
     void Run(const Step& step) {
-        if (!Guarded(trap_, step)) throw EInvalidGraphic(trap_.message);
+        if (Guarded(trap_, step)) return;
+        // Beyond libjpeg's own memory limit it asks for a backing store, which
+        // this build of it does not have.
+        const int code = trap_.manager.msg_code;
+        if (code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE) throw EOutOfMemory();
+        throw EInvalidGraphic(trap_.message);
     }
 
 private:
@@ -122,7 +131,186 @@ int PercentRead(const jpeg_decompress_struct& info, std::size_t total) {
     return static_cast<int>((total - info.src->bytes_in_buffer) * 100 / total);
 }
 
+std::size_t DefaultMemoryLimit() {
+    const std::size_t oneGiB = std::size_t{1} << 30;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return oneGiB;
+    return std::min(oneGiB,
+                    static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) / 2);
+}
+
+std::atomic<std::size_t> memoryLimit{DefaultMemoryLimit()};
+std::atomic<std::int64_t> frameIntervalMicroseconds{16000};
+
+// The whole-image coefficient buffers that libjpeg keeps for a file of several
+// scans: one block of 64 coefficients per 8 x 8 pixels of every component, the
+// rows and columns of blocks rounded up to whole sampling units.
+std::uint64_t CoefficientBytes(const jpeg_decompress_struct& info) {
+    std::uint64_t bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& comp = info.comp_info[c];
+        const auto roundUp = [](std::uint64_t n, int unit) {
+            return unit > 0 ? (n + unit - 1) / unit * unit : n;
+        };
+        bytes += roundUp(comp.width_in_blocks, comp.h_samp_factor) *
+                 roundUp(comp.height_in_blocks, comp.v_samp_factor) * sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
+// Checks what the decode set up in info will take against the limit before
+// anything large is allocated (Linux grants any allocation and kills the
+// process later), and hands libjpeg the rest of the limit for its own buffers.
+void CheckDecodeMemory(jpeg_decompress_struct& info, std::uint64_t bitmapBytes, bool wholeImage) {
+    const std::uint64_t limit = TJPEGImage::MemoryLimit();
+    const std::uint64_t needed = bitmapBytes + (wholeImage ? CoefficientBytes(info) : 0);
+    if (needed > limit) throw EOutOfMemory();
+    // Zero would mean no limit at all.
+    info.mem->max_memory_to_use =
+        static_cast<long>(std::max<std::uint64_t>(limit - bitmapBytes, 1));
+}
+
+// Absorbs the rest of the scan being read, up to the next scan or the end.
+void ReadScan(Decompressor& d) {
+    jpeg_decompress_struct& info = d.Info();
+    int result = JPEG_SUSPENDED;
+    do {
+        d.Run([&] { result = jpeg_consume_input(&info); });
+    } while (result != JPEG_REACHED_SOS && result != JPEG_REACHED_EOI && result != JPEG_SUSPENDED);
+}
+
+// One output pass over the coefficients absorbed so far.
+void OutputPass(Decompressor& d, TBitmap& bitmap, int scan) {
+    jpeg_decompress_struct& info = d.Info();
+    d.Run([&info, scan] { jpeg_start_output(&info, scan); });
+    // In buffered-image mode the quantiser makes its colour map only when an
+    // output pass starts.
+    if (info.quantize_colors) bitmap.SetPalette(ColourMap(info));
+    ReadRows(d, bitmap);
+    d.Run([&info] { jpeg_finish_output(&info); });
+    bitmap.Modified();  // its pixels are new: a copy drawn from them before is stale
+}
+
+// When progressive display shows the next pass: at once for the first, then
+// after a frame interval, or after as long as the last pass took when that is
+// longer, so that reading the scans keeps at least half the time. A zero
+// interval shows every scan.
+class PassPacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    bool Due() const {
+        if (!shown_ || interval_ == Clock::duration::zero()) return true;
+        return Clock::now() - lastEnd_ >= std::max(interval_, lastLength_);
+    }
+    void Shown(Clock::time_point start) {
+        shown_ = true;
+        lastEnd_ = Clock::now();
+        lastLength_ = lastEnd_ - start;
+    }
+
+private:
+    bool shown_ = false;
+    Clock::duration interval_ =
+        std::chrono::microseconds(frameIntervalMicroseconds.load(std::memory_order_relaxed));
+    Clock::time_point lastEnd_;
+    Clock::duration lastLength_{};
+};
+
+// A file of several scans (progressive, or one scan per component), in
+// libjpeg's buffered-image mode, so that no more than ScanLimit scans are
+// read. With display on, the passes worth showing are handed to onPass.
+void DecodeScans(Decompressor& d, TBitmap& bitmap, bool display, std::size_t size,
+                 const TJPEGPassEvent& onPass) {
+    jpeg_decompress_struct& info = d.Info();
+    PassPacer pacer;
+    for (;;) {
+        ReadScan(d);
+        bool complete = false;
+        d.Run([&] { complete = jpeg_input_complete(&info) != 0; });
+        // At the start of scan n + 1, n scans are whole; at the end, all are.
+        const int whole = complete ? info.input_scan_number : info.input_scan_number - 1;
+        const bool last = complete || whole >= TJPEGImage::ScanLimit;
+        if (last || (display && pacer.Due())) {
+            const auto start = PassPacer::Clock::now();
+            OutputPass(d, bitmap, whole);
+            if (display && onPass) onPass(bitmap, psRunning, PercentRead(info, size));
+            pacer.Shown(start);
+        }
+        if (last) {
+            // Finishing would read the scans beyond the limit.
+            if (complete) d.Run([&info] { jpeg_finish_decompress(&info); });
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
+                                    const TJPEGDecodeOptions& options,
+                                    const TJPEGPassEvent& onPass) {
+    auto bitmap = std::make_unique<TBitmap>();
+    if (bytes.empty()) return bitmap;
+    Decompressor d(bytes);
+    jpeg_decompress_struct& info = d.Info();
+    d.Run([&info] { jpeg_read_header(&info, TRUE); });
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned>(Denominator(options.Scale));
+    info.dct_method = options.Performance == jpBestQuality ? JDCT_FLOAT : JDCT_IFAST;
+    info.do_block_smoothing = options.Smoothing ? TRUE : FALSE;
+    const bool quantize =
+        options.Grayscale || (options.PixelFormat == jf8Bit && info.num_components != 1);
+    if (options.Grayscale || info.num_components == 1)
+        info.out_color_space = JCS_GRAYSCALE;
+    else
+        info.out_color_space = quantize ? JCS_RGB : JCS_EXT_BGR;
+    if (quantize) {
+        info.quantize_colors = TRUE;
+        info.two_pass_quantize = FALSE;
+        info.dither_mode = JDITHER_FS;
+        info.desired_number_of_colors = options.Grayscale ? 236 : 256;
+    }
+    bool scans = false;
+    d.Run([&] {
+        scans = jpeg_has_multiple_scans(&info);
+        jpeg_calc_output_dimensions(&info);
+    });
+    info.buffered_image = scans ? TRUE : FALSE;
+    const bool eightBits = quantize || info.out_color_components == 1;
+    const TPixelFormat format = eightBits ? pf8bit : pf24bit;
+    CheckDecodeMemory(
+        info,
+        std::uint64_t(TBitmap::StrideFor(static_cast<int>(info.output_width), format)) *
+            info.output_height,
+        scans);
+    d.Run([&info] { jpeg_start_decompress(&info); });
+
+    bitmap->SetPixelFormat(format);
+    if (quantize && !scans) bitmap->SetPalette(ColourMap(info));
+    bitmap->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (onPass) onPass(*bitmap, psStarting, 0);
+    if (scans) {
+        DecodeScans(d, *bitmap, options.ProgressiveDisplay, bytes.size(), onPass);
+    } else {
+        ReadRows(d, *bitmap);
+        bitmap->Modified();
+        d.Run([&info] { jpeg_finish_decompress(&info); });
+    }
+    return bitmap;
+}
+
+std::size_t TJPEGImage::MemoryLimit() { return memoryLimit.load(std::memory_order_relaxed); }
+void TJPEGImage::SetMemoryLimit(std::size_t bytes) {
+    memoryLimit.store(bytes, std::memory_order_relaxed);
+}
+
+std::chrono::microseconds TJPEGImage::FrameInterval() {
+    return std::chrono::microseconds(frameIntervalMicroseconds.load(std::memory_order_relaxed));
+}
+void TJPEGImage::SetFrameInterval(std::chrono::microseconds interval) {
+    frameIntervalMicroseconds.store(interval.count(), std::memory_order_relaxed);
+}
 
 TJPEGImage::TJPEGImage() = default;
 TJPEGImage::~TJPEGImage() = default;
@@ -130,7 +318,9 @@ TJPEGImage::~TJPEGImage() = default;
 void TJPEGImage::LoadFromFile(const std::string& path) {
     TBinaryFile file;
     file.Open(path);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(file.FileSize()));
+    const auto size = static_cast<std::uint64_t>(file.FileSize());
+    if (size > MemoryLimit()) throw EOutOfMemory();
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
     if (!bytes.empty()) file.BlockRead(bytes.data(), bytes.size());
     file.Close();
     LoadFromBytes(std::move(bytes));
@@ -145,8 +335,8 @@ void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes) {
     Changed();
 }
 
-int TJPEGImage::Width() const { return header_.Width[scale_]; }
-int TJPEGImage::Height() const { return header_.Height[scale_]; }
+int TJPEGImage::Width() const { return header_.Width[options_.Scale]; }
+int TJPEGImage::Height() const { return header_.Height[options_.Scale]; }
 
 template <class T>
 void TJPEGImage::SetOption(T& option, T value) {
@@ -157,14 +347,16 @@ void TJPEGImage::SetOption(T& option, T value) {
     Changed();
 }
 
-void TJPEGImage::SetPixelFormat(TJPEGPixelFormat format) { SetOption(pixelFormat_, format); }
-void TJPEGImage::SetScale(TJPEGScale scale) { SetOption(scale_, scale); }
-void TJPEGImage::SetGrayscale(bool grayscale) { SetOption(grayscale_, grayscale); }
-void TJPEGImage::SetPerformance(TJPEGPerformance performance) {
-    SetOption(performance_, performance);
+void TJPEGImage::SetPixelFormat(TJPEGPixelFormat format) {
+    SetOption(options_.PixelFormat, format);
 }
-void TJPEGImage::SetProgressiveDisplay(bool on) { SetOption(progressiveDisplay_, on); }
-void TJPEGImage::SetSmoothing(bool on) { SetOption(smoothing_, on); }
+void TJPEGImage::SetScale(TJPEGScale scale) { SetOption(options_.Scale, scale); }
+void TJPEGImage::SetGrayscale(bool grayscale) { SetOption(options_.Grayscale, grayscale); }
+void TJPEGImage::SetPerformance(TJPEGPerformance performance) {
+    SetOption(options_.Performance, performance);
+}
+void TJPEGImage::SetProgressiveDisplay(bool on) { SetOption(options_.ProgressiveDisplay, on); }
+void TJPEGImage::SetSmoothing(bool on) { SetOption(options_.Smoothing, on); }
 
 TBitmap* TJPEGImage::Bitmap() {
     if (decoding_) return partial_;
@@ -198,12 +390,7 @@ TGraphic* TJPEGImage::Clone() const {
     auto* copy = new TJPEGImage;
     copy->data_ = data_;
     copy->header_ = header_;
-    copy->pixelFormat_ = pixelFormat_;
-    copy->scale_ = scale_;
-    copy->grayscale_ = grayscale_;
-    copy->performance_ = performance_;
-    copy->progressiveDisplay_ = progressiveDisplay_;
-    copy->smoothing_ = smoothing_;
+    copy->options_ = options_;
     copy->SetTransparent(Transparent());
     return copy;
 }
@@ -213,37 +400,6 @@ void TJPEGImage::Decode(bool scanByScan) {
     // another file or change an option meanwhile.
     const auto data = data_;
     const unsigned version = version_;
-    auto fresh = std::make_unique<TBitmap>();
-
-    Decompressor d(*data);
-    jpeg_decompress_struct& info = d.Info();
-    d.Run([&info] { jpeg_read_header(&info, TRUE); });
-    info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned>(Denominator(scale_));
-    info.dct_method = performance_ == jpBestQuality ? JDCT_FLOAT : JDCT_IFAST;
-    info.do_block_smoothing = smoothing_ ? TRUE : FALSE;
-    const bool quantize = grayscale_ || (pixelFormat_ == jf8Bit && info.num_components != 1);
-    if (grayscale_ || info.num_components == 1)
-        info.out_color_space = JCS_GRAYSCALE;
-    else
-        info.out_color_space = quantize ? JCS_RGB : JCS_EXT_BGR;
-    if (quantize) {
-        info.quantize_colors = TRUE;
-        info.two_pass_quantize = FALSE;
-        info.dither_mode = JDITHER_FS;
-        info.desired_number_of_colors = grayscale_ ? 236 : 256;
-    }
-    bool buffered = false;
-    d.Run([&] { buffered = scanByScan && progressiveDisplay_ && jpeg_has_multiple_scans(&info); });
-    info.buffered_image = buffered ? TRUE : FALSE;
-    d.Run([&info] { jpeg_start_decompress(&info); });
-
-    const bool eightBits = quantize || info.output_components == 1;
-    fresh->SetPixelFormat(eightBits ? pf8bit : pf24bit);
-    // In buffered-image mode the quantiser makes its colour map only when the
-    // first scan is put out.
-    if (quantize && !buffered) fresh->SetPalette(ColourMap(info));
-    fresh->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
 
     struct DecodingFlag {
         TJPEGImage& image;
@@ -253,28 +409,13 @@ void TJPEGImage::Decode(bool scanByScan) {
         }
     } flag{*this};
     decoding_ = true;
-    partial_ = fresh.get();
-    Progress(psStarting, 0, false);
-    if (!buffered) {
-        ReadRows(d, *fresh);
-        fresh->Modified();  // its pixels are new: a copy drawn from them before is stale
-    } else {
-        bool complete = false;
-        bool first = true;
-        do {
-            d.Run([&info] { jpeg_start_output(&info, info.input_scan_number); });
-            if (quantize && first) fresh->SetPalette(ColourMap(info));
-            first = false;
-            ReadRows(d, *fresh);
-            d.Run([&] {
-                jpeg_finish_output(&info);
-                complete = jpeg_input_complete(&info);
-            });
-            fresh->Modified();
-            Progress(psRunning, PercentRead(info, data->size()), true);
-        } while (!complete);
-    }
-    d.Run([&info] { jpeg_finish_decompress(&info); });
+    TJPEGDecodeOptions options = options_;
+    options.ProgressiveDisplay = options.ProgressiveDisplay && scanByScan;
+    auto fresh =
+        DecodeJpeg(*data, options, [this](TBitmap& picture, TProgressStage stage, int percent) {
+            partial_ = &picture;
+            Progress(stage, percent, stage == psRunning);
+        });
     if (version == version_) bitmap_ = std::move(fresh);
     decoding_ = false;
     partial_ = nullptr;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,29 @@ enum TJPEGPixelFormat { jf24Bit, jf8Bit };
 enum TJPEGScale { jsFullSize, jsHalf, jsQuarter, jsEighth };
 // jpBestQuality: floating-point inverse DCT; jpBestSpeed: the fast integer one.
 enum TJPEGPerformance { jpBestQuality, jpBestSpeed };
+
+// The settings one decode runs with (TJPEGImage's options below).
+struct TJPEGDecodeOptions {
+    TJPEGPixelFormat PixelFormat = jf24Bit;
+    TJPEGScale Scale = jsFullSize;
+    bool Grayscale = false;
+    TJPEGPerformance Performance = jpBestQuality;
+    bool ProgressiveDisplay = false;
+    bool Smoothing = true;
+};
+
+// During a decode: psStarting once the picture has its size (all black),
+// then, with progressive display, psRunning after each pass that is worth
+// showing, the last one being the final picture.
+using TJPEGPassEvent = std::function<void(TBitmap& picture, TProgressStage stage, int percentRead)>;
+
+// Decodes a JPEG file held whole in memory into a new bitmap. Shares no state
+// with other decodes, so it may run on any thread. EInvalidGraphic for what
+// libjpeg rejects; EOutOfMemory, before the large buffers are allocated, for a
+// decode that would need more than TJPEGImage::MemoryLimit().
+std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
+                                    const TJPEGDecodeOptions& options,
+                                    const TJPEGPassEvent& onPass = {});
 
 // A JPEG file held whole in memory and decoded by libjpeg when it is first
 // drawn (or its bitmap is asked for), with the options in force then.
@@ -28,6 +54,7 @@ public:
     // header (EInvalidGraphic when libjpeg rejects it). A 0-byte file is
     // accepted as an empty picture of 0 x 0. On an error the graphic keeps
     // what it held.
+    // A file larger than MemoryLimit() raises EOutOfMemory.
     void LoadFromFile(const std::string& path);
     void LoadFromBytes(std::vector<unsigned char> bytes);
 
@@ -42,22 +69,23 @@ public:
     // The file has one component (grey); it decodes to 8 bits.
     bool GrayscaleEncoding() const { return header_.Components == 1; }
 
-    TJPEGPixelFormat PixelFormat() const { return pixelFormat_; }
+    TJPEGPixelFormat PixelFormat() const { return options_.PixelFormat; }
     void SetPixelFormat(TJPEGPixelFormat format);
-    TJPEGScale Scale() const { return scale_; }
+    TJPEGScale Scale() const { return options_.Scale; }
     void SetScale(TJPEGScale scale);
     // Grey output: an 8-bit palette picture of at most 236 grey levels, rising
     // with the index, from libjpeg's one-pass quantiser with dithering.
-    bool Grayscale() const { return grayscale_; }
+    bool Grayscale() const { return options_.Grayscale; }
     void SetGrayscale(bool grayscale);
-    TJPEGPerformance Performance() const { return performance_; }
+    TJPEGPerformance Performance() const { return options_.Performance; }
     void SetPerformance(TJPEGPerformance performance);
     // A progressive file is decoded scan by scan, each scan refining the
-    // whole picture; OnProgress (psRunning, RedrawNow) follows every scan.
-    bool ProgressiveDisplay() const { return progressiveDisplay_; }
+    // whole picture; OnProgress (psRunning, RedrawNow) follows each pass shown:
+    // the first scan, then at most one per FrameInterval(), then the last.
+    bool ProgressiveDisplay() const { return options_.ProgressiveDisplay; }
     void SetProgressiveDisplay(bool on);
     // Block smoothing of a progressive file's early scans.
-    bool Smoothing() const { return smoothing_; }
+    bool Smoothing() const { return options_.Smoothing; }
     void SetSmoothing(bool on);
 
     // The decoded pixels, decoding now if need be: 24 bits (B, G, R), or 8
@@ -71,6 +99,23 @@ public:
     // on: the complete picture, as the last scan of that display shows it. For
     // decoding off the interface thread, where nothing may be shown meanwhile.
     void DecodeAtOnce();
+
+    // The options above, for a decode of the same file elsewhere (DecodeJpeg).
+    const TJPEGDecodeOptions& DecodeOptions() const { return options_; }
+
+    // What one decode may take: its bitmap and libjpeg's own buffers (the
+    // whole-image buffers of a progressive file). Defaults to 1 GiB, enough
+    // for a 100-megapixel photo at full size, or half the machine's memory
+    // when that is less. Also bounds the size of a file loaded.
+    static std::size_t MemoryLimit();
+    static void SetMemoryLimit(std::size_t bytes);
+    // A file of more scans is read only up to this many; the picture they
+    // make is its final picture.
+    static constexpr int ScanLimit = 100;
+    // Progressive display shows passes at most this often (and never spends
+    // more time on them than on reading the scans between).
+    static std::chrono::microseconds FrameInterval();
+    static void SetFrameInterval(std::chrono::microseconds interval);
 
     TGraphic* Clone() const override;
     void AssignTo(TBitmap& target) override;
@@ -95,12 +140,7 @@ private:
 
     std::shared_ptr<const std::vector<unsigned char>> data_;
     THeader header_;
-    TJPEGPixelFormat pixelFormat_ = jf24Bit;
-    TJPEGScale scale_ = jsFullSize;
-    bool grayscale_ = false;
-    TJPEGPerformance performance_ = jpBestQuality;
-    bool progressiveDisplay_ = false;
-    bool smoothing_ = true;
+    TJPEGDecodeOptions options_;
 
     std::unique_ptr<TBitmap> bitmap_;
     // While decoding: the bitmap being filled, shown by progressive display.

@@ -134,6 +134,37 @@ TBytes BreakLastScan(const TBytes& progressive) {
     return broken;
 }
 
+TBytes WithClaimedSize(const TBytes& jpeg, int width, int height) {
+    TBytes claimed = jpeg;
+    std::size_t p = 2;
+    while (p + 9 <= claimed.size() && claimed[p] == 0xFF) {
+        const std::uint8_t marker = claimed[p + 1];
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            // FF Cn, length (2), precision, height (2), width (2).
+            claimed[p + 5] = static_cast<std::uint8_t>(height >> 8);
+            claimed[p + 6] = static_cast<std::uint8_t>(height);
+            claimed[p + 7] = static_cast<std::uint8_t>(width >> 8);
+            claimed[p + 8] = static_cast<std::uint8_t>(width);
+            return claimed;
+        }
+        p += 2 + ((claimed[p + 2] << 8) | claimed[p + 3]);
+    }
+    throw std::runtime_error("JpegFixture: no frame header");
+}
+
+TBytes WithRepeatedLastScan(const TBytes& progressive, int copies) {
+    const std::vector<std::size_t> scans = ScanOffsets(progressive);
+    if (scans.empty() || progressive.size() < 2)
+        throw std::runtime_error("JpegFixture: WithRepeatedLastScan needs a scan");
+    const std::size_t end = progressive.size() - 2;  // EOI
+    const TBytes scan(progressive.begin() + static_cast<std::ptrdiff_t>(scans.back()),
+                      progressive.begin() + static_cast<std::ptrdiff_t>(end));
+    TBytes repeated(progressive.begin(), progressive.begin() + static_cast<std::ptrdiff_t>(end));
+    for (int i = 0; i < copies; ++i) repeated.insert(repeated.end(), scan.begin(), scan.end());
+    repeated.insert(repeated.end(), progressive.end() - 2, progressive.end());
+    return repeated;
+}
+
 std::string Save(const std::string& path, const TBytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),

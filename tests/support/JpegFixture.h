@@ -50,6 +50,13 @@ int ScanCount(const TBytes& jpeg);
 // range: the header loads, and libjpeg fails only when the decode reaches it.
 TBytes BreakLastScan(const TBytes& progressive);
 
+// The same file with its frame header claiming another size: the scans then
+// cover a corner of the picture and libjpeg decodes the rest grey.
+TBytes WithClaimedSize(const TBytes& jpeg, int width, int height);
+// A progressive picture whose last scan follows itself copies more times;
+// libjpeg only warns of such a progression.
+TBytes WithRepeatedLastScan(const TBytes& progressive, int copies);
+
 // Writes bytes to path (replacing the file); returns path.
 std::string Save(const std::string& path, const TBytes& bytes);
 

@@ -7,12 +7,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/controls/TImage.h"
+#include "platform/core/Errors.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "platform/controls/TImage.h"
 #include "platform/graphics/TJPEGImage.h"
-#include "platform/core/Errors.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/JpegLimits.h"
 #include "tests/support/ScriptedModal.h"
 #include "tests/support/TempFolder.h"
 
@@ -125,19 +126,32 @@ TEST(TImageTest, ReducedPictureShowsEveryChangeAtItsNextPaint) {
 }
 
 TEST(TImageTest, PictureThatFailsToDecodeIsReportedOnceAndDrawsNothing) {
-    TImage image(nullptr);
-    image.SetBounds(0, 0, 50, 50);
-    const JpegFixture::TBytes bytes =
-        JpegFixture::BreakLastScan(JpegFixture::Make(64, 64, false, true));
-    ScriptedModal modal;
-    image.Picture()->TakeGraphic(Jpeg(bytes));
-    for (int paint = 0; paint < 3; ++paint) {
-        Grab(image);
-        QApplication::processEvents();
+    ScopedJpegLimits limits;
+    limits.Memory(std::size_t{64} << 20);
+    const struct {
+        JpegFixture::TBytes Bytes;
+        std::string Text;  // empty: libjpeg's own message
+    } cases[] = {
+        {JpegFixture::BreakLastScan(JpegFixture::Make(64, 64, false, true)), ""},
+        // A few hundred bytes claiming 60000 x 60000: beyond the memory limit.
+        {JpegFixture::WithClaimedSize(JpegFixture::Make(16, 16), 60000, 60000), "Out of memory."},
+    };
+    for (const auto& c : cases) {
+        TImage image(nullptr);
+        image.SetBounds(0, 0, 50, 50);
+        ScriptedModal modal;
+        image.Picture()->TakeGraphic(Jpeg(c.Bytes));
+        for (int paint = 0; paint < 3; ++paint) {
+            Grab(image);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(static_cast<TJPEGImage*>(image.Picture()->Graphic())->Decoded());
+        ASSERT_EQ(modal.Boxes.size(), 1u);  // the standard error box, once
+        EXPECT_EQ(modal.Boxes[0].Icon, biError);
+        if (!c.Text.empty()) {
+            EXPECT_EQ(modal.Boxes[0].Text, c.Text);
+        }
     }
-    EXPECT_FALSE(static_cast<TJPEGImage*>(image.Picture()->Graphic())->Decoded());
-    ASSERT_EQ(modal.Boxes.size(), 1u);  // the standard error box, once
-    EXPECT_EQ(modal.Boxes[0].Icon, biError);
 }
 
 struct IncrementalRun {
@@ -171,6 +185,8 @@ IncrementalRun ShowProgressive(bool incrementalDisplay) {
 }
 
 TEST(TImageTest, IncrementalDisplayRepaintsAfterEveryScan) {
+    ScopedJpegLimits limits;
+    limits.FrameInterval({});  // no frame is skipped, however fast the scans come
     const IncrementalRun on = ShowProgressive(true);
     EXPECT_EQ(on.PaintsDuringDecode, on.Scans);
     const IncrementalRun off = ShowProgressive(false);

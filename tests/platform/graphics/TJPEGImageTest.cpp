@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/graphics/TJPEGImage.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/JpegLimits.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -285,6 +286,8 @@ ScanLog DecodeProgressive(TJPEGImage& jpeg) {
 }
 
 TEST(TJPEGImageTest, ProgressiveFileRefinesThePictureScanByScan) {
+    ScopedJpegLimits limits;
+    limits.FrameInterval({});  // no frame is skipped, however fast the scans come
     const TBytes bytes = JpegFixture::Make(96, 64, false, true);
     const int scans = JpegFixture::ScanCount(bytes);
     ASSERT_GT(scans, 2);
