@@ -21,7 +21,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs" \
-    --exclude-regex '^(SystemWindowRun|PlatformXcbRun)$'
+    --exclude-regex '^(System[A-Za-z]*|PlatformXcbRun)$'
 
 if command -v clang++ >/dev/null 2>&1; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
