@@ -140,6 +140,9 @@ TDecodePool::~TDecodePool() {
         core_->stopping = true;
         core_->context = nullptr;
     }
+    // Queued work is cancelled before the running decodes are waited for, so
+    // none of it starts while the pool goes.
+    CancelAll();
     core_->work.notify_all();
     for (std::thread& t : threads_) t.join();
     CancelAll();

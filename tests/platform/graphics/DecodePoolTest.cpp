@@ -220,6 +220,7 @@ TEST_F(DecodePoolTest, PoolGoneWithWorkQueuedLeavesTasksCancelled) {
     std::shared_future<void> open = gate.get_future().share();
     std::shared_ptr<TDecodeTask> queued;
     std::shared_ptr<TDecodeTask> running;
+    std::thread opener;
     {
         TDecodePool pool(1);
         TDecodeJob blocking = Job(path);
@@ -227,8 +228,14 @@ TEST_F(DecodePoolTest, PoolGoneWithWorkQueuedLeavesTasksCancelled) {
         running = pool.Submit(blocking, [](TDecodeResult&) { ADD_FAILURE() << "delivered"; });
         while (!running->Started()) std::this_thread::yield();
         queued = pool.Submit(Job(path));
-        gate.set_value();
+        // The running decode may end only once the pool is going; opened
+        // earlier, the one worker could take the queued job first.
+        opener = std::thread([&] {
+            while (!queued->Cancelled()) std::this_thread::yield();
+            gate.set_value();
+        });
     }
+    opener.join();
     EXPECT_FALSE(queued->Take());
     QCoreApplication::processEvents();
     EXPECT_TRUE(queued->Cancelled());
