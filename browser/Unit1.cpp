@@ -22,7 +22,6 @@ std::string DesktopFolder;
 std::string CopyFolder;
 std::array<std::string, 5> UserFolders;
 char RootFolderCode = '\0';
-int FolderKind = 0;
 bool StartedAtNight = false;
 std::string CurrentFileName;
 
@@ -60,7 +59,6 @@ void ResetUnit1State() {
 void ResetFolderState() {
     UserFolders = {};
     RootFolderCode = '\0';
-    FolderKind = 0;
     CurrentFileName.clear();
 }
 

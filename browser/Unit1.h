@@ -163,7 +163,7 @@ public:
     void ActOnBackClick(TObject* Sender);
     void RestartSlideTimer();
 
-    // Root folders and the folder-choice window (Unit1Stubs.cpp until built)
+    // Root folders and the folder-choice window (Unit1Roots.cpp)
     void N6Click(TObject* Sender);
     void N18Click(TObject* Sender);
     void N19Click(TObject* Sender);
@@ -174,6 +174,8 @@ public:
     void N204Click(TObject* Sender);
     void N205Click(TObject* Sender);
     void N21Click(TObject* Sender);
+    // The user-folder items N201 to N205, for user folders 1 to 5.
+    std::array<TMenuItem*, 5> UserFolderItems() const;
 
     // Thumbnails and deletion marks (Unit1Stubs.cpp until built)
     void SpeedButton2Click(TObject* Sender);
@@ -189,14 +191,15 @@ public:
     void N28Click(TObject* Sender);
     void N29Click(TObject* Sender);
 
-    // File commands, rename, histogram, About, full screen (Unit1Stubs.cpp
-    // until built)
+    // File commands and the rename window (Unit1Files.cpp)
     void N1Click(TObject* Sender);
     void N4Click(TObject* Sender);
     void N12Click(TObject* Sender);
     void N25Click(TObject* Sender);
     void N26Click(TObject* Sender);
     void N9Click(TObject* Sender);
+
+    // Histogram, About, full screen (Unit1Stubs.cpp until built)
     void Button2Click(TObject* Sender);
     void About1Click(TObject* Sender);
     void N30Click(TObject* Sender);
@@ -267,8 +270,7 @@ private:
     void HideListPanel();
     void LoadSettings();
     void ApplyRootFolderCode();
-    // The user-folder items N201 to N205, for user folders 1 to 5.
-    std::array<TMenuItem*, 5> UserFolderItems() const;
+    void ChooseUserRoot(int n);
     void SaveSettings();
     // Draws the picture on the open print job's page (Unit1Print.cpp).
     void PrintPicture();
@@ -316,7 +318,6 @@ extern std::string DesktopFolder;               // the user's desktop folder, em
 extern std::string CopyFolder;                  // destination of copies and shortcuts
 extern std::array<std::string, 5> UserFolders;  // user folders 1 to 5 at [0] to [4]
 extern char RootFolderCode;                     // 'D', 'M', 'E', '1'..'5'; '\0' while none is set
-extern int FolderKind;                          // the folder-choice window's mode
 extern bool StartedAtNight;                     // started between 0:00 and 3:59 local time
 extern std::string CurrentFileName;             // the file whose information was shown last
 

@@ -13,18 +13,6 @@ void TForm1::Timer1Timer(TObject*) {}
 void TForm1::ActOnBackClick(TObject*) {}
 void TForm1::RestartSlideTimer() {}
 
-// Root folders and the folder-choice window.
-void TForm1::N6Click(TObject*) {}
-void TForm1::N18Click(TObject*) {}
-void TForm1::N19Click(TObject*) {}
-void TForm1::Lumirel1Click(TObject*) {}
-void TForm1::N201Click(TObject*) {}
-void TForm1::N202Click(TObject*) {}
-void TForm1::N203Click(TObject*) {}
-void TForm1::N204Click(TObject*) {}
-void TForm1::N205Click(TObject*) {}
-void TForm1::N21Click(TObject*) {}
-
 // Thumbnails and deletion marks.
 void TForm1::SpeedButton2Click(TObject*) {}
 void TForm1::Image1DblClick(TObject*) {}
@@ -39,13 +27,7 @@ void TForm1::N27Click(TObject*) {}
 void TForm1::N28Click(TObject*) {}
 void TForm1::N29Click(TObject*) {}
 
-// File commands, rename, histogram, About, full screen.
-void TForm1::N1Click(TObject*) {}
-void TForm1::N4Click(TObject*) {}
-void TForm1::N12Click(TObject*) {}
-void TForm1::N25Click(TObject*) {}
-void TForm1::N26Click(TObject*) {}
-void TForm1::N9Click(TObject*) {}
+// Histogram, About, full screen.
 void TForm1::Button2Click(TObject*) {}
 void TForm1::About1Click(TObject*) {}
 void TForm1::N30Click(TObject*) {}

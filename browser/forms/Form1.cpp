@@ -7,6 +7,7 @@
 #include <string>
 
 #include "browser/Unit1.h"
+#include "browser/forms/FormDesign.h"
 #include "platform/app/TColorDialog.h"
 #include "platform/app/TTimer.h"
 #include "platform/controls/TBevel.h"
@@ -32,35 +33,17 @@
 #include "platform/shell/TShellTreeView.h"
 
 using namespace Form1Design;
+using FormDesign::Make;
+using FormDesign::PGothic;
+using FormDesign::SetFont;
 
 namespace {
 
-constexpr const char* PGothic = "ＭＳ Ｐゴシック";
 constexpr const char* UIGothic = "MS UI Gothic";
 
 // Root-folder items share one group, separators included; the thumbnail sizes another.
 constexpr int ThumbnailSizeGroup = 1;
 constexpr int RootFolderGroup = 2;
-
-// Alignment before bounds: a splitter starts aligned to the left and would
-// otherwise take the height that alignment gives it.
-template <class T>
-T* Make(TComponent* owner, TWinControl* parent, const char* name, TRect bounds,
-        TAlign align = alNone) {
-    T* control = new T(owner);
-    control->SetName(name);
-    control->SetAlign(align);
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    control->SetParent(parent);
-    return control;
-}
-
-void SetFont(TControl* control, int pixels, TColor color = clWindowText,
-             const char* name = PGothic) {
-    control->Font()->SetName(name);
-    control->Font()->SetHeight(-pixels);
-    control->Font()->SetColor(color);
-}
 
 TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* name, TRect bounds,
                   const std::string& caption, const std::string& hint, int pixels, TColor color) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -103,7 +104,8 @@ ScopedReadOnly::ScopedReadOnly(const std::string& path) : path_(path) {
     }
     std::error_code error;
     const bool folder = fs::is_directory(path_, error);
-    fs::permissions(path_, folder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read,
+    fs::permissions(path_,
+                    folder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read,
                     error);
     permissions_ = !error;
 }
@@ -112,4 +114,9 @@ ScopedReadOnly::~ScopedReadOnly() {
     if (immutable_) SetImmutable(path_, false);
     std::error_code ignored;
     if (permissions_) fs::permissions(path_, fs::perms::owner_all, ignored);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }

@@ -71,3 +71,6 @@ private:
 
 // The process's current directory.
 std::string CurrentDir();
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path);

@@ -5,8 +5,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/shell/FileOperations.h"
@@ -16,13 +14,6 @@ namespace fs = std::filesystem;
 using namespace FileOperations;
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 bool Exists(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
 
@@ -61,7 +52,7 @@ TEST(CopyFileExclusiveTest, CopiesBytesModeAndTime) {
     const std::string copy = temp.MakeFolder("b") + "/IMG_0001.JPG";
 
     ASSERT_TRUE(CopyFileExclusive(source, copy));
-    EXPECT_EQ(Read(copy), Read(source));
+    EXPECT_EQ(FileBytes(copy), FileBytes(source));
     EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(fs::last_write_time(copy), when);
@@ -74,7 +65,7 @@ TEST(CopyFileExclusiveTest, NeverWritesOverOrThroughAnExistingEntry) {
     const std::string source = temp.MakeFile("a.jpg", "new bytes");
     const std::string file = temp.MakeFile("b/a.jpg", "the user's file");
     EXPECT_FALSE(CopyFileExclusive(source, file));
-    EXPECT_EQ(Read(file), "the user's file");
+    EXPECT_EQ(FileBytes(file), "the user's file");
 
     // A link to nothing: a plain create would make its target.
     const std::string dangling = temp.PathOf("c.jpg");
@@ -88,7 +79,7 @@ TEST(CopyFileExclusiveTest, NeverWritesOverOrThroughAnExistingEntry) {
     EXPECT_TRUE(fs::is_empty(folder));
 
     EXPECT_FALSE(CopyFileExclusive(source, source));
-    EXPECT_EQ(Read(source), "new bytes");
+    EXPECT_EQ(FileBytes(source), "new bytes");
 }
 
 TEST(CopyFileExclusiveTest, AFailureHalfwayRemovesThePartialCopy) {
@@ -115,24 +106,24 @@ TEST(MoveFileNoReplaceTest, RenamesButNeverReplaces) {
     const std::string b = temp.MakeFile("b.JPG", "b");
 
     EXPECT_FALSE(MoveFileNoReplace(a, b));
-    EXPECT_EQ(Read(a), "a");
-    EXPECT_EQ(Read(b), "b");
+    EXPECT_EQ(FileBytes(a), "a");
+    EXPECT_EQ(FileBytes(b), "b");
 
     const std::string dangling = temp.PathOf("link.JPG");
     fs::create_symlink(temp.PathOf("nowhere"), dangling);
     EXPECT_FALSE(MoveFileNoReplace(a, dangling));
-    EXPECT_EQ(Read(a), "a");
+    EXPECT_EQ(FileBytes(a), "a");
 
     const std::string c = temp.PathOf("c.JPG");
     ASSERT_TRUE(MoveFileNoReplace(a, c));
     EXPECT_FALSE(Exists(a));
-    EXPECT_EQ(Read(c), "a");
+    EXPECT_EQ(FileBytes(c), "a");
 
     // Case alone makes another name here.
     const std::string upper = temp.PathOf("C.JPG");
     ASSERT_TRUE(MoveFileNoReplace(c, upper));
     EXPECT_FALSE(Exists(c));
-    EXPECT_EQ(Read(upper), "a");
+    EXPECT_EQ(FileBytes(upper), "a");
 
     EXPECT_FALSE(MoveFileNoReplace(temp.PathOf("missing.jpg"), temp.PathOf("d.JPG")));
     EXPECT_FALSE(Exists(temp.PathOf("d.JPG")));
@@ -154,7 +145,7 @@ TEST(MakeSymbolicLinkTest, MakesAndReplacesOnlyLinks) {
     const std::string file = temp.MakeFile("copies/IMG_0003.lnk", "a file of the user's");
     EXPECT_FALSE(MakeSymbolicLink(first, file));
     EXPECT_FALSE(fs::is_symlink(file));
-    EXPECT_EQ(Read(file), "a file of the user's");
+    EXPECT_EQ(FileBytes(file), "a file of the user's");
 
     EXPECT_FALSE(MakeSymbolicLink(first, temp.MakeFolder("copies/IMG_0004.lnk")));
     EXPECT_FALSE(MakeSymbolicLink(first, temp.PathOf("missing/IMG_0001.lnk")));
