@@ -83,6 +83,26 @@ constexpr const char* NoFileMask = "K,Halvnro";
 constexpr const char* JpegMask = "*.jpg";
 constexpr int ExifPanelCount = 5;
 
+// Set while the message pass of a road or of a wheel step runs. A road or a
+// wheel step started inside it does not pass messages again: nested passes
+// would each take the next queued key or notch and nest once more, as deep as
+// the queue is long.
+bool roadPassRunning = false;
+// A road started inside the pass left its file to the one that runs the pass.
+bool roadLeftToPass = false;
+
+// Lets the pending messages through, once; nothing inside starts another pass.
+// Tells whether a road inside it left its file to the caller.
+bool RoadMessagePass() {
+    roadPassRunning = true;
+    roadLeftToPass = false;
+    struct Done {
+        ~Done() { roadPassRunning = false; }
+    } done;
+    Application->ProcessMessages();
+    return roadLeftToPass;
+}
+
 // A control's bounds in screen coordinates, through the client coordinates of its parent.
 PictureRoad::ScreenRect ScreenBounds(const TControl* control, const TControl* parent) {
     const TPoint topLeft = parent->ClientToScreen(Point(control->Left(), control->Top()));
@@ -165,11 +185,17 @@ void TForm1::FileListBox1Change(TObject*) {
 
 void TForm1::ReadJPEGFile(TObject*) {
     ShowFilePosition();
+    // Started from inside another road's pass: that road, once its pass ends,
+    // shows the file then selected, so this one only shows where it stands.
+    if (roadPassRunning) {
+        roadLeftToPass = true;
+        return;
+    }
     try {
         if (FileExists(FileListBox1->FileName())) {
             // The position reaches the screen before the slower work; whatever else is
             // pending runs now too, and what follows takes the list as it is then.
-            Application->ProcessMessages();
+            RoadMessagePass();
             ShowFileInfo();
             if (!ThumbnailMode) {
                 LoadMainPicture(FileListBox1->FileName());
@@ -243,11 +269,16 @@ void TForm1::FormMouseWheel(TObject*, TShiftState, int WheelDelta, TPoint MouseP
 }
 
 void TForm1::StepFileByWheel(int WheelDelta) {
-    // Further wheel events run inside this pass, each one step from the selection then.
-    Application->ProcessMessages();
+    // Further wheel events run inside this pass, each one step from the selection
+    // then, without a pass of their own.
+    const bool roadLeft = !roadPassRunning && RoadMessagePass();
     const auto target = PictureRoad::WheelFileStep(FileListBox1->ItemIndex(), FileListBox1->Count(),
                                                    WheelDelta, CheckBox2->Checked());
-    if (!target) return;
+    if (!target) {
+        // The file a road inside the pass selected is still to be shown.
+        if (roadLeft) ReadJPEGFile(this);
+        return;
+    }
     FileListBox1->SetItemIndex(*target);
     ReadJPEGFile(this);
 }
