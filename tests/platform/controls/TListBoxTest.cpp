@@ -34,6 +34,7 @@ TEST(TListBox, InvalidBytesShowAsTheReplacementCharacter) {
     TForm form(nullptr);
     auto* box = new TListBox(&form);
     box->SetParent(&form);
+    box->SetScrollWidth(1000);
     for (const auto& c : cases) box->Items()->Add(c.Bytes);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         SCOPED_TRACE(i);
