@@ -153,7 +153,8 @@ public:
     // Settings file (Unit1Settings.cpp)
     void InitWindowSize();
 
-    // Slide show and application activation (Unit1Stubs.cpp until built)
+    // Slide show and application activation; the full-screen show's start
+    // N30Click is there too (Unit1Slides.cpp)
     void ApplicationDeactive(TObject* Sender);
     void ApplicationActivate(TObject* Sender);
     void ApplicationOnMinimize(TObject* Sender);
@@ -265,6 +266,8 @@ private:
     void CreateStatusBar();
     void BindEvents();
 
+    // Slide show off: button up, caption black, timer off.
+    void EndSlideShow();
     void SetListAppearance();
     void ShowListPanel();
     void HideListPanel();

@@ -3,16 +3,6 @@
 
 #include "browser/Unit1.h"
 
-// Slide show and application activation.
-void TForm1::ApplicationDeactive(TObject*) {}
-void TForm1::ApplicationActivate(TObject*) {}
-void TForm1::ApplicationOnMinimize(TObject*) {}
-void TForm1::SpeedButton1Click(TObject*) {}
-void TForm1::SpinEdit1Change(TObject*) {}
-void TForm1::Timer1Timer(TObject*) {}
-void TForm1::ActOnBackClick(TObject*) {}
-void TForm1::RestartSlideTimer() {}
-
 // Thumbnails and deletion marks.
 void TForm1::SpeedButton2Click(TObject*) {}
 void TForm1::Image1DblClick(TObject*) {}
@@ -27,10 +17,9 @@ void TForm1::N27Click(TObject*) {}
 void TForm1::N28Click(TObject*) {}
 void TForm1::N29Click(TObject*) {}
 
-// Histogram, About, full screen.
+// Histogram, About.
 void TForm1::Button2Click(TObject*) {}
 void TForm1::About1Click(TObject*) {}
-void TForm1::N30Click(TObject*) {}
 
 // ---------------------------------------------------------------------------
 // Picture road, view and range guide: each stub goes when its handler is built.
