@@ -313,6 +313,7 @@ TEST_F(FullScreenSlides, TheInWindowShowAndActivationLeaveItAlone) {
     Form1->SpeedButton1->SetDown(true);
     Form1->SpeedButton1Click(Form1->SpeedButton1);
     ASSERT_TRUE(Form1->Timer1->Enabled());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
     Start();
     EXPECT_TRUE(Form1->Timer1->Enabled());  // the main window's show goes on behind
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
