@@ -125,6 +125,19 @@ std::vector<std::string> ReadSubfolders(const std::string& folder) {
     });
 }
 
+bool HasSubfolder(const std::string& folder) {
+    std::error_code error;
+    fs::directory_iterator entry(folder, error);
+    if (error) return true;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        if (error) return true;
+        std::error_code ignored;
+        if (!IsHidden(entry->path().filename().string()) && entry->is_directory(ignored))
+            return true;
+    }
+    return error.operator bool();
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty() || folder.back() == '/') return folder + name;
     return folder + "/" + name;

@@ -31,6 +31,11 @@ std::vector<std::string> ReadFiles(const std::string& folder, const std::string&
 // sorted by NameLess. Throws EInOutError when the folder cannot be read.
 std::vector<std::string> ReadSubfolders(const std::string& folder);
 
+// Whether the folder holds a subfolder that ReadSubfolders would list; reads
+// the folder only up to the first one. A folder that cannot be read may hold
+// some: true.
+bool HasSubfolder(const std::string& folder);
+
 // The folder, a "/" unless it already ends with one, and the name.
 std::string JoinPath(const std::string& folder, const std::string& name);
 

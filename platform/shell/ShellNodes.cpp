@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/Errors.h"
 #include "platform/shell/FolderListing.h"
 #include "platform/shell/ShellFolders.h"
-#include "platform/core/Errors.h"
 
 namespace ShellNodes {
 
@@ -66,6 +66,10 @@ std::vector<ShellNode> Children(const ShellNode& node) {
             return {{ShellNodeKind::Folder, FileSystemRoot, FileSystemRoot}};
     }
     return {};
+}
+
+bool HasChildren(const ShellNode& node) {
+    return node.Kind != ShellNodeKind::Folder || FolderListing::HasSubfolder(node.Path);
 }
 
 }  // namespace ShellNodes

@@ -36,4 +36,7 @@ bool SameRoot(const std::string& a, const std::string& b);
 // folder that must be read cannot be.
 std::vector<ShellNode> Children(const ShellNode& node);
 
+// Whether Children would give any node, found without reading whole folders.
+bool HasChildren(const ShellNode& node);
+
 }  // namespace ShellNodes

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include <QFileIconProvider>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
-#include "platform/shell/FolderListing.h"
 #include "platform/app/QtConvert.h"
-#include "platform/controls/SingleSelectView.h"
 #include "platform/app/TApplication.h"
+#include "platform/controls/SingleSelectView.h"
 #include "platform/core/Errors.h"
+#include "platform/shell/FolderListing.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool Leads(const std::string& folder, const std::string& path) {
 
 class TShellTreeView::TreeWidget : public SingleSelectView<QTreeWidget> {
 public:
-    explicit TreeWidget(const TShellTreeView* tree) : tree_(tree) {
+    explicit TreeWidget(TShellTreeView* tree) : tree_(tree) {
         setHeaderHidden(true);
         setColumnCount(1);
         setIndentation(19);
@@ -71,8 +72,16 @@ public:
 protected:
     bool RightClickSelects() const override { return tree_->RightClickSelect(); }
 
+    // The tree acts on the double click first (a node opens or closes), then
+    // the program hears of it: what the program does then, such as a refresh
+    // that moves the rows, cannot make the same click act on another row.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        SingleSelectView<QTreeWidget>::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton) tree_->TControl::DblClick();
+    }
+
 private:
-    const TShellTreeView* tree_;
+    TShellTreeView* tree_;
 };
 
 // --- TTreeNode ---
@@ -144,9 +153,16 @@ QTreeWidgetItem* TShellTreeView::MakeItem(const ShellNode& shell) {
     item->node.reset(new TTreeNode(this, item, shell));
     item->setText(0, ToQString(shell.Caption));
     if (shellImages_) item->setIcon(0, IconFor(shell.Kind));
-    // Unread nodes offer to expand; once read, only nodes with folders do.
-    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    ShowExpandMark(item);
     return item;
+}
+
+// An unread node offers to expand when it has folders; once read, the
+// widget shows the mark for the nodes it holds.
+void TShellTreeView::ShowExpandMark(QTreeWidgetItem* item) {
+    item->setChildIndicatorPolicy(ShellNodes::HasChildren(NodeOf(item)->shell_)
+                                      ? QTreeWidgetItem::ShowIndicator
+                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
 void TShellTreeView::Fill(TTreeNode* node, const std::vector<ShellNode>& children) {
@@ -271,7 +287,10 @@ void TShellTreeView::Refresh(TTreeNode* node) {
 void TShellTreeView::RefreshItem(QTreeWidgetItem* item, QTreeWidgetItem* selected,
                                  QTreeWidgetItem*& fallback) {
     TTreeNode* node = NodeOf(item);
-    if (!node->filled_) return;
+    if (!node->filled_) {
+        ShowExpandMark(item);
+        return;
+    }
     std::vector<ShellNode> children;
     try {
         children = ShellNodes::Children(node->shell_);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/app/Events.h"
-#include "platform/shell/ShellNodes.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/shell/ShellNodes.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -103,6 +103,8 @@ public:
 
 protected:
     void ApplyColor() override;
+    // The double click reaches OnDblClick after the tree has acted on it.
+    void DblClick() override {}
 
 private:
     friend class TTreeNode;
@@ -110,6 +112,7 @@ private:
     QTreeWidget* Tree() const;
     static TTreeNode* NodeOf(QTreeWidgetItem* item);
     QTreeWidgetItem* MakeItem(const ShellNode& shell);
+    void ShowExpandMark(QTreeWidgetItem* item);
     void Fill(TTreeNode* node, const std::vector<ShellNode>& children);
     void EnsureFilled(TTreeNode* node);
     void Expand(TTreeNode* node);

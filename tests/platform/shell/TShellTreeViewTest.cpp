@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 
 #include "platform/controls/TForm.h"
-#include "platform/shell/TShellTreeView.h"
 #include "platform/core/Errors.h"
+#include "platform/shell/TShellTreeView.h"
 #include "tests/support/ScriptedModal.h"
 #include "tests/support/TempFolder.h"
 
@@ -239,6 +239,73 @@ TEST_F(TShellTreeViewTest, ADoubleClickRaisesOnDblClick) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &twice);
     EXPECT_EQ(clicks, 1);
+}
+
+// The program refreshes the tree on a double click; the click must not then
+// act again on the row that the refresh moved under the pointer.
+TEST_F(TShellTreeViewTest, ADoubleClickActsOnceWhenItsRefreshMovesTheRows) {
+    tree_->SetRoot(Home());
+    TTreeNode* desktop = Child(tree_->TopNode(), "Desktop");
+    desktop->Expand();
+    int clicks = 0;
+    tree_->OnDblClick = [&](TObject*) {
+        ++clicks;
+        tree_->Refresh(tree_->TopItem());
+    };
+    TTreeNode* beta = Child(desktop, "beta");
+    QTreeWidgetItem* betaItem = View()->topLevelItem(0)->child(0)->child(1);
+    ASSERT_EQ(betaItem->text(0), "beta");
+    QWidget* viewport = View()->viewport();
+    const QPointF at(View()->visualItemRect(betaItem).center());
+    const QPointF global = viewport->mapToGlobal(at);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    ASSERT_EQ(tree_->Selected(), beta);
+    changes_.clear();
+
+    root_.MakeFolder("home/Desktop/Aardvark");  // a row above beta after the refresh
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ChildTexts(desktop), (Texts{"Aardvark", "Alpha", "beta"}));
+    EXPECT_EQ(tree_->Selected(), beta);
+    EXPECT_TRUE(changes_.empty());
+}
+
+// A node shows the expand mark only when its folder holds a folder that the
+// tree would show; the mark follows a refresh.
+TEST_F(TShellTreeViewTest, ExpandMarksOnlyWhereThereAreSubfolders) {
+    root_.MakeFolder("home/Desktop/hiddenOnly/.inner");
+    root_.MakeFile("home/Desktop/filesOnly/a.jpg");
+    root_.MakeFolder("home/Desktop/linked");
+    fs::create_symlink(root_.PathOf("home/Pictures"), root_.PathOf("home/Desktop/linked/pics"));
+    tree_->SetRoot("rfDesktop");
+    const auto marked = [this](const std::string& text) {
+        const TTreeNode* node = Child(tree_->TopNode(), text);
+        if (node == nullptr) return std::string("missing");
+        QTreeWidgetItem* item = nullptr;
+        QTreeWidgetItem* top = View()->topLevelItem(0);
+        for (int i = 0; i < top->childCount(); ++i)
+            if (top->child(i)->text(0) == QString::fromStdString(text)) item = top->child(i);
+        return std::string(item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator ? "mark"
+                                                                                          : "none");
+    };
+    EXPECT_EQ(marked("Alpha"), "mark");
+    EXPECT_EQ(marked("beta"), "none");
+    EXPECT_EQ(marked("hiddenOnly"), "none");
+    EXPECT_EQ(marked("filesOnly"), "none");
+    EXPECT_EQ(marked("linked"), "mark");
+    EXPECT_EQ(marked("home"), "mark");
+    EXPECT_EQ(marked("コンピューター"), "mark");
+
+    root_.MakeFolder("home/Desktop/beta/new");
+    tree_->Refresh(tree_->TopItem());
+    EXPECT_EQ(marked("beta"), "mark");
 }
 
 // The icons go from the nodes already read and stay off for nodes read later.
