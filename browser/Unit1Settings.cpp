@@ -191,7 +191,8 @@ void TForm1::SaveSettings() {
     values.RootFolderCode = RootFolderCode;
     values.UserFolders = UserFolders;
     values.BackgroundColor = ScrollBox1->Color();
-    values.Maximized = WindowState() == wsMaximized;
+    // Closed while minimized: the state it would come back in.
+    values.Maximized = RestoredState() == wsMaximized;
     values.Bounds = {Top(), Left(), Width(), Height()};
     values.ZoomPosition = TrackBar1->Position();
     TStrings* lines = Memo1->Lines();

@@ -321,6 +321,9 @@ void TForm1::CreateLeftPanel() {
                           Bounds(0, 0, Form1Design::ListPanelWidth, UpperHeight), alLeft);
     Panel1->SetBevelOuter(bvNone);
     Panel1->SetBevelInner(bvNone);
+    // Made after the bottom panel for the alignment, but first for the Tab
+    // key: the folder tree takes the focus at start.
+    Panel1->SetTabOrder(0);
 
     ShellTreeView1 =
         Make<TShellTreeView>(this, Panel1, "ShellTreeView1",

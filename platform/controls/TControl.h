@@ -42,8 +42,8 @@ public:
     int Top() const { return BoundsRect().Top; }
     int Width() const { return BoundsRect().Width(); }
     int Height() const { return BoundsRect().Height(); }
-    void SetLeft(int left);
-    void SetTop(int top);
+    virtual void SetLeft(int left);
+    virtual void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
     virtual TRect BoundsRect() const;

@@ -3,8 +3,8 @@
 #include <QBitmap>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
@@ -43,9 +43,11 @@ void TForm::SetVisible(bool visible) {
             ApplyWindowFlags();
             FirstLayout(this);
         }
+        const bool first = !shownOnce_;
         PlaceAtFirstShow();
         Fire(OnShow, this);
         Widget()->show();
+        if (first) SelectFirst();
     } else {
         Widget()->hide();
         Fire(OnHide, this);
@@ -102,16 +104,33 @@ TRect TForm::BoundsRect() const {
     return Bounds(g.x(), g.y(), g.width(), g.height());
 }
 
+bool TForm::SystemPlaces() const {
+    return (position_ == poDefault || position_ == poDefaultPosOnly) && !placed_;
+}
+
 void TForm::SetBounds(int left, int top, int width, int height) {
     QWidget* widget = Widget();
+    if (left != Left() || top != Top()) placed_ = true;
     hasWantedBounds_ = true;
     wantedBounds_ = Bounds(left, top, width, height);
     wantedClientWidth_ = -1;
     wantedClientHeight_ = -1;
     widget->resize(std::max(0, width - FrameWidth()), std::max(0, height - FrameHeight()));
-    widget->move(left, top);
+    // A window moved by the program is placed there; one never moved is
+    // placed by the window manager when it is first shown.
+    if (!SystemPlaces()) widget->move(left, top);
     BoundsPlaced();
     CheckResized();
+}
+
+void TForm::SetLeft(int left) {
+    placed_ = true;
+    TWinControl::SetLeft(left);
+}
+
+void TForm::SetTop(int top) {
+    placed_ = true;
+    TWinControl::SetTop(top);
 }
 
 void TForm::SetClientWidth(int width) {
@@ -167,6 +186,30 @@ void TForm::SetWindowState(TWindowState state) {
             break;
     }
     CheckResized();
+}
+
+TWindowState TForm::RestoredState() const {
+    const Qt::WindowStates state = Widget()->windowState();
+    if (!(state & Qt::WindowMinimized)) return WindowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return wsMaximized;
+    return stateBeforeMinimized_;
+}
+
+TWinControl* TForm::ActiveControl() const {
+    QWidget* focus = Widget()->focusWidget();
+    if (focus == nullptr || focus == Widget()) return nullptr;
+    return dynamic_cast<TWinControl*>(ControlOf(focus));
+}
+
+// As the window is first shown, unless a handler has placed the focus already.
+void TForm::SelectFirst() {
+    ApplyTabChain();
+    if (ActiveControl() != nullptr) return;
+    for (TWinControl* control : TabOrderList()) {
+        if (control == this || !control->TabStop() || !control->CanFocus()) continue;
+        control->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
@@ -330,7 +373,10 @@ void TForm::CheckFrame() {
     const int clientHeight = wantedClientHeight_;
     const int width = clientWidth >= 0 ? clientWidth + frameWidth_ : wantedBounds_.Width();
     const int height = clientHeight >= 0 ? clientHeight + frameHeight_ : wantedBounds_.Height();
-    SetBounds(wantedBounds_.Left, wantedBounds_.Top, width, height);
+    if (SystemPlaces())
+        SetBounds(Left(), Top(), width, height);
+    else
+        SetBounds(wantedBounds_.Left, wantedBounds_.Top, width, height);
     wantedClientWidth_ = clientWidth;
     wantedClientHeight_ = clientHeight;
 }
@@ -352,9 +398,13 @@ bool TForm::HandleEvent(QWidget* watched, QEvent* event) {
         if (event->type() == QEvent::WindowStateChange) {
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
             const bool nowMinimized = (Widget()->windowState() & Qt::WindowMinimized) != 0;
-            if (nowMinimized && !(change->oldState() & Qt::WindowMinimized) &&
-                Application->MainForm() == this)
-                Application->Minimized();
+            const Qt::WindowStates old = change->oldState();
+            if (nowMinimized && !(old & Qt::WindowMinimized)) {
+                // Some window managers drop the maximized state while the window is iconified.
+                stateBeforeMinimized_ =
+                    (old & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? wsMaximized : wsNormal;
+                if (Application->MainForm() == this) Application->Minimized();
+            }
         }
     }
     return TWinControl::HandleEvent(watched, event);

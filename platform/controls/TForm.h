@@ -51,12 +51,24 @@ public:
     void SetFocus() override;
 
     TRect BoundsRect() const override;
+    // With Position poDefault or poDefaultPosOnly the window manager places
+    // the window until the program gives it a place (Left, Top, or bounds
+    // that move it); sizes alone leave the placement to the system.
     void SetBounds(int left, int top, int width, int height) override;
+    void SetLeft(int left) override;
+    void SetTop(int top) override;
     void SetClientWidth(int width) override;
     void SetClientHeight(int height) override;
 
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
+    // The state the window comes back in from being minimized (its state
+    // when it is not minimized).
+    TWindowState RestoredState() const;
+    // The control inside the window that has, or gets when the window is
+    // active, the keyboard focus; nullptr for none. At its first showing a
+    // window gives the focus to its first control in tab order that takes it.
+    TWinControl* ActiveControl() const;
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle style);
     TBorderStyle BorderStyle() const { return borderStyle_; }
@@ -106,6 +118,8 @@ private:
     void ApplyWindowFlags();
     void ApplyConstraints();
     void PlaceAtFirstShow();
+    bool SystemPlaces() const;
+    void SelectFirst();
     static void FirstLayout(TControl* control);
     void CloseRequested();
     bool DialogKey(QKeyEvent* event);
@@ -129,6 +143,8 @@ private:
     bool shapePending_ = false;
     bool created_ = false;
     bool shownOnce_ = false;
+    bool placed_ = false;  // the program gave the window its place
+    TWindowState stateBeforeMinimized_ = wsNormal;
     // The window manager's frame is known only some time after the window is
     // shown; whenever it changes, the outer bounds and limits the program
     // gave are applied again.

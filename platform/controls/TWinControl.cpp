@@ -45,12 +45,16 @@ TControl* TWinControl::Controls(int index) const {
     return controls_[static_cast<std::size_t>(index)];
 }
 
-void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) tabList_.push_back(windowed);
+}
 
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(controls_.begin(), controls_.end(), control);
     if (it == controls_.end()) return;
     controls_.erase(it);
+    std::erase(tabList_, control);
     if (control->Align() != alNone && !TComponent::Destroying()) Realign();
 }
 
@@ -159,6 +163,44 @@ void TWinControl::ApplyHint() {
 void TWinControl::SetTabStop(bool tabStop) {
     tabStop_ = tabStop;
     Widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TWinControl::TabOrder() const {
+    const TWinControl* parent = Parent();
+    if (parent == nullptr) return -1;
+    const auto& list = parent->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+    TWinControl* parent = Parent();
+    if (parent == nullptr) return;
+    auto& list = parent->tabList_;
+    std::erase(list, this);
+    order = std::clamp(order, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + order, this);
+    TWinControl* top = parent;
+    while (top->Parent() != nullptr) top = top->Parent();
+    top->ApplyTabChain();
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderList() {
+    std::vector<TWinControl*> list{this};
+    for (TWinControl* child : tabList_) {
+        const std::vector<TWinControl*> inner = child->TabOrderList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
+void TWinControl::ApplyTabChain() {
+    QWidget* previous = nullptr;
+    for (TWinControl* control : TabOrderList()) {
+        QWidget* widget = control->Widget();
+        if (control == this || widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 bool TWinControl::CanFocus() const {

@@ -31,6 +31,14 @@ public:
 
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
+    // The place among its parent's windowed controls when the Tab key steps
+    // through the window (0 first; -1 without a parent). New controls come
+    // last; a new place moves the others up or down.
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    // This control and the windowed controls inside it in tab order, depth
+    // first: each control before the ones it holds.
+    std::vector<TWinControl*> TabOrderList();
     bool CanFocus() const;
     // The keyboard focus is on this control itself.
     bool Focused() const;
@@ -45,6 +53,8 @@ public:
     virtual TRect AlignArea() const;
 
 protected:
+    // Gives the Tab key the tab order of this control and those inside it.
+    void ApplyTabChain();
     void Resized() override;
     void ApplyFont() override;
     void ApplyColor() override;
@@ -59,6 +69,7 @@ private:
     void RealignTree();
 
     std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tabList_;
     bool tabStop_;
     bool aligning_ = false;
     static int loading_;

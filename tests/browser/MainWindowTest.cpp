@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include <QWidget>
+
 #include "browser/LumirelForms.h"
 #include "browser/Unit1.h"
 #include "browser/Unit10.h"
@@ -215,6 +217,7 @@ TEST_F(MainWindow, StartValuesOfTheViewState) {
 
 TEST_F(MainWindow, FirstStartWithoutAFile) {
     Create();
+    EXPECT_FALSE(Form1->Widget()->testAttribute(Qt::WA_Moved)) << "the window manager places it";
     EXPECT_EQ(Form1->ShellTreeView1->Root(), "rfDesktop");
     EXPECT_EQ(CheckedRootItem(), Form1->N18);
     EXPECT_EQ(Form1->N201->Caption(), "ユーザー1");
@@ -292,6 +295,9 @@ void ExpectSavedPlacement() {
     EXPECT_EQ(Form1->Height(), 450);
 }
 
+constexpr const char* CornerFile =
+    "D\r\n\r\n\r\n\r\n\r\n\r\n0\r\nNormal\r\n0\r\n0\r\n700\r\n450\r\n1\r\n";
+
 class SettingsRows : public MainWindow, public testing::WithParamInterface<FileCase> {};
 
 TEST_P(SettingsRows, WindowFollowsTheRow) {
@@ -315,6 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                     FileCase{"LoneCarriageReturns", "D\r\r\r\r\r\r0\rNormal\r40\r30\r700\r450\r1\r",
                              [](auto&) { ExpectSavedPlacement(); }},
+                    FileCase{"AtTheScreenCorner", CornerFile,
+                             [](auto&) {
+                                 EXPECT_EQ(Form1->Top(), 0);
+                                 EXPECT_EQ(Form1->Left(), 0);
+                                 EXPECT_TRUE(Form1->Widget()->testAttribute(Qt::WA_Moved));
+                             }},
                     FileCase{"TrailingSpaceOnABoundsLine", GoodFile(10, "30 "),
                              [](auto&) { ExpectInitialPlacement(); }},
                     FileCase{"LowerCaseMaximized", GoodFile(8, "maximized"),
@@ -362,6 +374,37 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_EQ(UserFolders[1], "/nowhere/lumirel/Holidays");
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Closed while minimized, the window is saved in the state it would come back
+// in: maximized when it was minimized from maximized, else with its bounds.
+TEST_F(MainWindow, ClosedWhileMinimizedSavesTheStateItComesBackIn) {
+    for (bool fromMaximized : {true, false}) {
+        SCOPED_TRACE(fromMaximized);
+        WriteSettings(GoodFile());
+        Create();
+        Form1->Show();
+        if (fromMaximized) Form1->SetWindowState(wsMaximized);
+        Form1->SetWindowState(wsMinimized);
+        const TRect bounds = Form1->BoundsRect();
+        Form1->Close();
+        const auto lines = WrittenLines();
+        ASSERT_EQ(lines.size(), 13u);
+        EXPECT_EQ(lines[7], fromMaximized ? "Maximized" : "Normal");
+        if (!fromMaximized) {
+            EXPECT_EQ(lines[8], "40");
+            EXPECT_EQ(lines[9], std::to_string(bounds.Left));
+        }
+        delete Form1;
+    }
+}
+
+TEST_F(MainWindow, TheFolderTreeTakesTheFocusAtStart) {
+    Create();
+    Form1->Show();
+    EXPECT_EQ(Form1->ActiveControl(), Form1->ShellTreeView1);
+    EXPECT_EQ(Form1->ShellTreeView1->TabOrder(), 0);
+    EXPECT_EQ(Form1->Panel1->TabOrder(), 0);
+}
 
 TEST_F(MainWindow, UserFolderCodeWhoseFolderIsGone) {
     WriteSettings(Lines({"3", "", "", "/nowhere/lumirel/three", "", "", "0", "Normal", "40", "30",

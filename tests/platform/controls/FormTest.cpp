@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -533,6 +535,79 @@ TEST_F(FormTest, PositionCentresTheWindowAtItsFirstShowing) {
     form->SetLeft(5);
     form->Show();
     EXPECT_EQ(form->Left(), 5);
+}
+
+// A window of default position is placed by the window manager: sizing it
+// does not pin it; the program's own Left, Top or a move does, 0 included.
+TEST(FormPlacement, TheSystemPlacesADefaultWindowUntilTheProgramGivesItAPlace) {
+    struct Case {
+        const char* name;
+        TPosition position;
+        std::function<void(TForm&)> set;
+        bool moved;
+    } cases[] = {
+        {"client size only", poDefault, [](TForm&) {}, false},
+        {"width and height", poDefault,
+         [](TForm& f) {
+             f.SetWidth(500);
+             f.SetHeight(400);
+         },
+         false},
+        {"left 0", poDefault, [](TForm& f) { f.SetLeft(0); }, true},
+        {"top 0", poDefaultPosOnly, [](TForm& f) { f.SetTop(0); }, true},
+        {"bounds that move it", poDefault, [](TForm& f) { f.SetBounds(30, 40, 500, 400); }, true},
+        {"designed", poDesigned, [](TForm&) {}, true},
+    };
+    for (const Case& c : cases) {
+        TForm form(nullptr);
+        form.SetPosition(c.position);
+        form.SetClientWidth(300);
+        form.SetClientHeight(200);
+        c.set(form);
+        form.Show();
+        EXPECT_EQ(form.Widget()->testAttribute(Qt::WA_Moved), c.moved) << c.name;
+    }
+}
+
+// Closed or asked while minimized, a window tells the state it comes back in,
+// also where the window manager drops the maximized state meanwhile.
+TEST_F(FormTest, TheRestoredStateOfAMinimizedWindowIsTheStateBeforeIt) {
+    form->Show();
+    EXPECT_EQ(form->RestoredState(), wsNormal);
+    form->SetWindowState(wsMaximized);
+    EXPECT_EQ(form->RestoredState(), wsMaximized);
+    form->SetWindowState(wsMinimized);
+    EXPECT_EQ(form->WindowState(), wsMinimized);
+    EXPECT_EQ(form->RestoredState(), wsMaximized);
+    form->SetWindowState(wsNormal);
+    form->SetWindowState(wsMaximized);
+    form->Widget()->setWindowState(Qt::WindowMinimized);  // the maximized flag gone
+    EXPECT_EQ(form->RestoredState(), wsMaximized);
+    form->SetWindowState(wsNormal);
+    form->SetWindowState(wsMinimized);
+    EXPECT_EQ(form->RestoredState(), wsNormal);
+}
+
+// At its first showing a window gives the focus to the first control in tab
+// order that takes it: windowed controls in the order of their TabOrder,
+// each before the controls it holds.
+TEST_F(FormTest, TheFirstControlInTabOrderTakesTheFocusAtTheFirstShowing) {
+    TWinControl* bottom = MakePanel(form.get(), alBottom, Bounds(0, 500, 786, 34));
+    TWinControl* skipped = MakePanel(bottom, alNone, Bounds(0, 0, 40, 20), new QCheckBox);
+    skipped->SetTabStop(false);
+    TWinControl* spin = MakePanel(bottom, alNone, Bounds(50, 0, 40, 20), new QCheckBox);
+    TWinControl* left = MakePanel(form.get(), alLeft, Bounds(0, 0, 200, 500));
+    TWinControl* tree = MakePanel(left, alTop, Bounds(0, 0, 200, 200), new QCheckBox);
+    TWinControl* list = MakePanel(left, alClient, Bounds(0, 200, 200, 300), new QCheckBox);
+    EXPECT_EQ(bottom->TabOrder(), 0);
+    EXPECT_EQ(left->TabOrder(), 1);
+    left->SetTabOrder(0);
+    EXPECT_EQ(bottom->TabOrder(), 1);
+    EXPECT_EQ(form->TabOrderList(),
+              (std::vector<TWinControl*>{form.get(), left, tree, list, bottom, skipped, spin}));
+    form->Show();
+    EXPECT_EQ(form->ActiveControl(), tree);
+    EXPECT_EQ(tree->Widget()->nextInFocusChain(), list->Widget());
 }
 
 // A window built in any order of settings, as the form builders do.
