@@ -1,40 +1,53 @@
-// The road of one picture on the main window: from ReadJPEGFile on a
-// 6-megapixel file at the start zoom (a quarter-size decode) to its first
-// complete paint; beside it, libjpeg alone decoding the same file at the same
-// scale and options, read from disk the same way, in the same run.
+// The road of one picture on the main window, at every zoom step (-3 to 3),
+// in fit and in scroll mode, on a camera photo (the 6-megapixel nikon-d100.jpg
+// of the shared test data when present, else a generated picture of the same
+// size with camera-like detail). Side by side in one run:
+//   BM_BareDecode        libjpeg alone: the file read as the program reads it,
+//                        decoded at the step's scale with the view's options;
+//   BM_RoadFirstPaint    ReadJPEGFile up to the first complete paint;
+//   BM_StepDecodedAhead  a step to the next file, decoded ahead, up to its paint;
+//   BM_StepNotAhead      a step to a file that was not decoded ahead;
+//   BM_GuideCopy         the guide copy at the idle moment until it is drawn,
+//                        with the interface thread's own share as a counter.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "browser/Unit1.h"
 #include "platform/app/TApplication.h"
+#include "platform/controls/TCheckBox.h"
 #include "platform/controls/TImage.h"
+#include "platform/controls/TTrackBar.h"
+#include "platform/core/BinaryFile.h"
+#include "platform/graphics/DecodePool.h"
 #include "platform/graphics/TJPEGImage.h"
+#include "platform/shell/TFileListBox.h"
 #include "platform/shell/TShellTreeView.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-constexpr int PictureWidth6M = 3000;
-constexpr int PictureHeight6M = 2000;
+std::string PicturePath;  // the first of the two copies in the folder shown
 
-std::string PicturePath;
-
-std::vector<unsigned char> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// As TJPEGImage reads a file: its size, then one block.
+std::vector<unsigned char> ReadAsTheProgramDoes(const std::string& path) {
+    TBinaryFile file;
+    file.Open(path);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(file.FileSize()));
+    file.BlockRead(bytes.data(), bytes.size());
+    return bytes;
 }
 
 struct JumpingError {
@@ -42,9 +55,11 @@ struct JumpingError {
     std::jmp_buf jump;
 };
 
-// libjpeg alone: quarter scale, 24-bit B, G, R rows, floating-point inverse DCT,
-// block smoothing on: the main picture's options. Returns the decoded rows.
-int BareDecode(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels) {
+int Denominator(int zoomStep) { return zoomStep <= 0 ? 1 : 1 << zoomStep; }
+
+// libjpeg alone, with the view's options: the step's scale, B, G, R rows,
+// floating-point inverse DCT, block smoothing. Returns the rows decoded.
+int BareDecode(const std::vector<unsigned char>& bytes, int denominator) {
     jpeg_decompress_struct info;
     JumpingError error;
     info.err = jpeg_std_error(&error.manager);
@@ -59,15 +74,15 @@ int BareDecode(const std::vector<unsigned char>& bytes, std::vector<unsigned cha
     jpeg_mem_src(&info, bytes.data(), bytes.size());
     jpeg_read_header(&info, TRUE);
     info.scale_num = 1;
-    info.scale_denom = 4;
+    info.scale_denom = static_cast<unsigned>(denominator);
     info.out_color_space = JCS_EXT_BGR;
     info.dct_method = JDCT_FLOAT;
     info.do_block_smoothing = TRUE;
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t(info.output_width) * 3;
-    pixels.resize(stride * info.output_height);
+    std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + stride * info.output_scanline;
+        JSAMPROW row = pixels.get() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     const int rows = static_cast<int>(info.output_height);
@@ -76,43 +91,160 @@ int BareDecode(const std::vector<unsigned char>& bytes, std::vector<unsigned cha
     return rows;
 }
 
-void BM_BareLibjpegQuarterDecode(benchmark::State& state) {
-    std::vector<unsigned char> pixels;
-    for (auto _ : state) {
-        const std::vector<unsigned char> bytes = ReadWhole(PicturePath);
-        benchmark::DoNotOptimize(BareDecode(bytes, pixels));
+TJPEGImage* MainPicture() { return dynamic_cast<TJPEGImage*>(Form1->Image1->Picture()->Graphic()); }
+
+// Counts the paints of the picture area's image that show Target decoded.
+class PaintWatch : public QObject {
+public:
+    TJPEGImage* Target = nullptr;
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && Target != nullptr && MainPicture() == Target &&
+            Target->Decoded())
+            ++Paints;
+        return false;
     }
+};
+
+PaintWatch* Watch = nullptr;
+
+void SetView(int zoomStep, bool scroll) {
+    Form1->TrackBar1->SetPosition(zoomStep);
+    Form1->CheckBox1->SetChecked(scroll);
 }
 
-void BM_ReadJPEGFileToFirstPaint(benchmark::State& state) {
+// Shows the file at index through the road and waits for its first complete paint.
+bool ShowFile(int index) {
+    Form1->FileListBox1->SetItemIndex(index);
+    Watch->Target = nullptr;  // the road's message pass may still paint the picture before
+    Form1->ReadJPEGFile(Form1);
+    Watch->Target = MainPicture();
+    Watch->Paints = 0;
+    if (MainPicture() == nullptr) return false;
+    while (Watch->Paints == 0) QCoreApplication::processEvents();
+    return true;
+}
+
+// The idle moment after a picture is shown: guide copy and read-ahead, awaited.
+void IdleAndDrain() {
+    bool done = false;
+    Form1->ApplicationOnIdle(Form1, done);
+    TDecodePool::Shared().Drain();
+    QCoreApplication::processEvents();
+}
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void BM_BareDecode(benchmark::State& state) {
+    const int denominator = Denominator(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareDecode(ReadAsTheProgramDoes(PicturePath), denominator));
+}
+
+void BM_RoadFirstPaint(benchmark::State& state) {
+    SetView(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        Form1->ReadJPEGFile(Form1);
-        auto* jpeg = dynamic_cast<TJPEGImage*>(Form1->Image1->Picture()->Graphic());
-        if (jpeg == nullptr) {
+        if (!ShowFile(0)) {
             state.SkipWithError("the picture did not load");
             break;
         }
-        // The image decodes when it must paint and repaints at once when done.
-        while (!jpeg->Decoded()) QCoreApplication::processEvents();
     }
 }
 
-// The shown picture painted again, unchanged (an uncovered window, a moved
-// neighbour): the decoded pixels are kept, and so is their reduced copy.
-void BM_RepaintOfShownPicture(benchmark::State& state) {
-    Form1->ReadJPEGFile(Form1);
-    auto* jpeg = dynamic_cast<TJPEGImage*>(Form1->Image1->Picture()->Graphic());
-    if (jpeg == nullptr) {
-        state.SkipWithError("the picture did not load");
-        return;
+void BM_StepDecodedAhead(benchmark::State& state) {
+    SetView(static_cast<int>(state.range(0)), state.range(1) != 0);
+    // With repeat on, either file is the other's next one, whichever way the step went.
+    Form1->CheckBox2->SetChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowFile(0);
+        IdleAndDrain();
+        state.ResumeTiming();
+        if (!ShowFile(1) || !MainPicture()->Decoded()) {
+            state.SkipWithError("the step did not load");
+            break;
+        }
     }
-    while (!jpeg->Decoded()) QCoreApplication::processEvents();
-    for (auto _ : state) Form1->Image1->Repaint();
+    Form1->CheckBox2->SetChecked(false);
 }
 
-BENCHMARK(BM_BareLibjpegQuarterDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadJPEGFileToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RepaintOfShownPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_StepNotAhead(benchmark::State& state) {
+    SetView(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowFile(0);
+        state.ResumeTiming();
+        if (!ShowFile(1)) {
+            state.SkipWithError("the step did not load");
+            break;
+        }
+    }
+}
+
+void BM_GuideCopy(benchmark::State& state) {
+    SetView(2, false);
+    double interfaceMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowFile(0);
+        Form1->Image3->Picture()->SetGraphic(nullptr);
+        state.ResumeTiming();
+        const double before = ThreadCpuMs();
+        IdleAndDrain();
+        interfaceMs += ThreadCpuMs() - before;
+        if (Form1->Image3->Picture()->Graphic() == nullptr) {
+            state.SkipWithError("no guide copy");
+            break;
+        }
+    }
+    state.counters["interface_ms"] =
+        benchmark::Counter(interfaceMs, benchmark::Counter::kAvgIterations);
+}
+
+void ZoomSteps(benchmark::internal::Benchmark* b) { b->ArgNames({"zoom"})->DenseRange(-3, 3); }
+
+void ZoomStepsAndModes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"zoom", "scroll"})->ArgsProduct({benchmark::CreateDenseRange(-3, 3, 1), {0, 1}});
+}
+
+BENCHMARK(BM_BareDecode)->Apply(ZoomSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoadFirstPaint)
+    ->Apply(ZoomStepsAndModes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_StepDecodedAhead)
+    ->Apply(ZoomStepsAndModes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_StepNotAhead)->Apply(ZoomStepsAndModes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuideCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The camera photo, or a stand-in of its size and detail.
+std::string PrepareFolder(TempFolder& temp) {
+    const std::string folder = temp.MakeFolder("pictures");
+    const std::string real = std::string(LUMIREL_TESTDATA) + "/nikon-d100.jpg";
+    std::error_code error;
+    if (std::filesystem::exists(real, error)) {
+        for (const char* name : {"/a.jpg", "/b.jpg"})
+            std::filesystem::copy_file(real, folder + name, error);
+        if (!error) return folder;
+    }
+    JpegFixture::TKind kind;
+    kind.Width = 3008;
+    kind.Height = 2000;
+    kind.Quality = 95;
+    kind.Detail = 24;
+    const JpegFixture::TBytes bytes = JpegFixture::Make(kind);
+    JpegFixture::Save(folder + "/a.jpg", bytes);
+    JpegFixture::Save(folder + "/b.jpg", bytes);
+    return folder;
+}
 
 }  // namespace
 
@@ -126,20 +258,20 @@ int main(int argc, char** argv) {
     ScopedEnv home("HOME", temp.MakeFolder("home"));
     ScopedEnv config("XDG_CONFIG_HOME", temp.MakeFolder("config"));
     ProgramFolder = temp.MakeFolder("program") + "/";
-    const std::string folder = temp.MakeFolder("pictures");
-    JpegFixture::TKind kind;
-    kind.Width = PictureWidth6M;
-    kind.Height = PictureHeight6M;
-    kind.Quality = 90;
-    PicturePath = JpegFixture::Save(folder + "/six-megapixels.jpg", JpegFixture::Make(kind));
+    const std::string folder = PrepareFolder(temp);
+    PicturePath = folder + "/a.jpg";
 
     Application->CreateForm(Form1);
     Form1->Show();
-    Form1->ShellTreeView1->SetRoot(folder);  // shows the file at the start zoom, a quarter
+    PaintWatch watch;
+    Watch = &watch;
+    Form1->Image1->Widget()->installEventFilter(&watch);
+    Form1->ShellTreeView1->SetRoot(folder);
     QCoreApplication::processEvents();
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Form1->Image1->Widget()->removeEventFilter(&watch);
     delete Form1;
     return 0;
 }

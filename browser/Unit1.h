@@ -39,7 +39,7 @@ class TTrackBar;
 class TTreeNode;
 class MyTImage;
 class TJPEGImage;
-struct TDecodeOptions;
+struct TJPEGDecodeOptions;
 struct TDecodeResult;
 struct TMessage;
 
@@ -295,8 +295,8 @@ private:
     // End of the picture road private members.
 
     // Decode ahead and the guide copy on the decode workers (Unit1Ahead.cpp)
-    TDecodeOptions MainJpegOptions() const;
-    TDecodeOptions GuideJpegOptions() const;
+    TJPEGDecodeOptions MainJpegOptions() const;
+    TJPEGDecodeOptions GuideJpegOptions() const;
     // Image1 gets the file's picture: the one decoded ahead when it still fits.
     void LoadMainPicture(const std::string& path);
     // Image1's picture is replaced or emptied: copies made for it are dropped.

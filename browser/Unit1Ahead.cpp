@@ -62,11 +62,11 @@ void ResetDecodeAheadState() {
     LastStepDirection = 1;
 }
 
-TDecodeOptions TForm1::MainJpegOptions() const {
+TJPEGDecodeOptions TForm1::MainJpegOptions() const {
     return {jf24Bit, static_cast<TJPEGScale>(JpegScale), GrayDisplay, jpBestQuality, true, true};
 }
 
-TDecodeOptions TForm1::GuideJpegOptions() const {
+TJPEGDecodeOptions TForm1::GuideJpegOptions() const {
     return {jf24Bit, jsEighth, false, jpBestQuality, false, false};
 }
 

@@ -247,11 +247,11 @@ void TForm1::RestoreViewCentre() {
 }
 
 void TForm1::SetMainJpegOptions() {
-    if (TJPEGImage* jpeg = JpegOf(Image1)) MainJpegOptions().ApplyTo(*jpeg);
+    if (TJPEGImage* jpeg = JpegOf(Image1)) jpeg->SetDecodeOptions(MainJpegOptions());
 }
 
 void TForm1::SetGuideJpegOptions() {
-    if (TJPEGImage* jpeg = JpegOf(Image3)) GuideJpegOptions().ApplyTo(*jpeg);
+    if (TJPEGImage* jpeg = JpegOf(Image3)) jpeg->SetDecodeOptions(GuideJpegOptions());
 }
 
 void TForm1::CheckBox1Click(TObject*) {

@@ -21,20 +21,6 @@ std::optional<TFileIdentity> FileIdentityOf(const std::string& path) {
         static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec};
 }
 
-void TDecodeOptions::ApplyTo(TJPEGImage& jpeg) const {
-    jpeg.SetPixelFormat(PixelFormat);
-    jpeg.SetScale(Scale);
-    jpeg.SetGrayscale(Grayscale);
-    jpeg.SetPerformance(Performance);
-    jpeg.SetProgressiveDisplay(ProgressiveDisplay);
-    jpeg.SetSmoothing(Smoothing);
-}
-
-TDecodeOptions TDecodeOptions::Of(const TJPEGImage& jpeg) {
-    return {jpeg.PixelFormat(),        jpeg.Scale(),    jpeg.Grayscale(), jpeg.Performance(),
-            jpeg.ProgressiveDisplay(), jpeg.Smoothing()};
-}
-
 // What the pool and its tasks share; a task may outlive its pool.
 struct TDecodeTask::Core {
     mutable std::mutex lock;
@@ -60,7 +46,7 @@ TDecodeResult RunJob(const TDecodeJob& job) {
         jpeg->LoadFromFile(job.Path);
         // Rewritten while it was read: what was read stands for no version of the file.
         if (before && FileIdentityOf(job.Path) == before) result.Identity = before;
-        job.Options.ApplyTo(*jpeg);
+        jpeg->SetDecodeOptions(job.Options);
         if (job.Adjust) job.Adjust(*jpeg);
         jpeg->DecodeAtOnce();
         result.Picture = std::move(jpeg);

@@ -28,21 +28,10 @@ struct TFileIdentity {
 // Nothing when the path names nothing that can be examined.
 std::optional<TFileIdentity> FileIdentityOf(const std::string& path);
 
-// The decode options of a TJPEGImage, as one value.
-struct TDecodeOptions {
-    TJPEGPixelFormat PixelFormat = jf24Bit;
-    TJPEGScale Scale = jsFullSize;
-    bool Grayscale = false;
-    TJPEGPerformance Performance = jpBestQuality;
-    // Kept on the picture for its later decodes; a worker decodes the whole
-    // picture at once.
-    bool ProgressiveDisplay = false;
-    bool Smoothing = true;
-
-    bool operator==(const TDecodeOptions&) const = default;
-    void ApplyTo(TJPEGImage& jpeg) const;
-    static TDecodeOptions Of(const TJPEGImage& jpeg);
-};
+// How a worker decodes: the options of a TJPEGImage. ProgressiveDisplay is
+// kept on the picture for its later decodes; a worker decodes the whole
+// picture at once.
+using TDecodeOptions = TJPEGDecodeOptions;
 
 struct TDecodeResult;
 

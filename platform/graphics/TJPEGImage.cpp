@@ -358,6 +358,15 @@ void TJPEGImage::SetPerformance(TJPEGPerformance performance) {
 void TJPEGImage::SetProgressiveDisplay(bool on) { SetOption(options_.ProgressiveDisplay, on); }
 void TJPEGImage::SetSmoothing(bool on) { SetOption(options_.Smoothing, on); }
 
+void TJPEGImage::SetDecodeOptions(const TJPEGDecodeOptions& options) {
+    SetPixelFormat(options.PixelFormat);
+    SetScale(options.Scale);
+    SetGrayscale(options.Grayscale);
+    SetPerformance(options.Performance);
+    SetProgressiveDisplay(options.ProgressiveDisplay);
+    SetSmoothing(options.Smoothing);
+}
+
 TBitmap* TJPEGImage::Bitmap() {
     if (decoding_) return partial_;
     DecodeUntilKept(true);

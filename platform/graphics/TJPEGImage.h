@@ -25,6 +25,7 @@ struct TJPEGDecodeOptions {
     TJPEGPerformance Performance = jpBestQuality;
     bool ProgressiveDisplay = false;
     bool Smoothing = true;
+    bool operator==(const TJPEGDecodeOptions&) const = default;
 };
 
 // During a decode: psStarting once the picture has its size (all black),
@@ -102,6 +103,8 @@ public:
 
     // The options above, for a decode of the same file elsewhere (DecodeJpeg).
     const TJPEGDecodeOptions& DecodeOptions() const { return options_; }
+    // Sets each option as its own setter does.
+    void SetDecodeOptions(const TJPEGDecodeOptions& options);
 
     // What one decode may take: its bitmap and libjpeg's own buffers (the
     // whole-image buffers of a progressive file). Defaults to 1 GiB, enough

@@ -211,7 +211,7 @@ TEST_F(DecodeAhead, GuideCopyHasThePixelsOfTheGuideDecodedOnTheInterfaceThread) 
     EXPECT_TRUE(Guide()->Decoded());
     TJPEGImage here;
     here.LoadFromFile(folder + "/a.jpg");
-    TDecodeOptions::Of(*Guide()).ApplyTo(here);
+    here.SetDecodeOptions(Guide()->DecodeOptions());
     EXPECT_EQ(here.Scale(), jsEighth);
     EXPECT_FALSE(here.Smoothing());
     EXPECT_EQ(Pixels(*Guide()->Bitmap()), Pixels(*here.Bitmap()));
@@ -231,7 +231,7 @@ TEST_F(DecodeAhead, ProgressiveFileReadAheadIsShownCompleteAtOnce) {
     EXPECT_EQ(scans, 0);
     TJPEGImage here;
     here.LoadFromFile(folder + "/b.jpg");
-    TDecodeOptions::Of(*Main()).ApplyTo(here);
+    here.SetDecodeOptions(Main()->DecodeOptions());
     EXPECT_EQ(Pixels(*Main()->Bitmap()), Pixels(*here.Bitmap()));  // its last scan's picture
 }
 

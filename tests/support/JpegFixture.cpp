@@ -52,6 +52,18 @@ bool Compress(const TKind& kind, const std::uint8_t* pixels, unsigned char** out
 
 int Scale(int v, int extent) { return extent > 1 ? v * 255 / (extent - 1) : 0; }
 
+// The colour moved by up to +-detail per channel, from a fixed pseudo-random sequence.
+TRgb Textured(TRgb c, int detail, std::uint32_t& state) {
+    auto channel = [&](std::uint8_t v) {
+        state = state * 1664525u + 1013904223u;
+        const int offset = static_cast<int>((state >> 16) % (2 * detail + 1)) - detail;
+        return static_cast<std::uint8_t>(std::clamp(v + offset, 0, 255));
+    };
+    const std::uint8_t r = channel(c.R);
+    const std::uint8_t g = channel(c.G);
+    return TRgb{r, g, channel(c.B)};
+}
+
 }  // namespace
 
 TRgb PatternPixel(int x, int y, int width, int height) {
@@ -69,9 +81,11 @@ TBytes Make(const TKind& kind) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kind.Width) * kind.Height *
                                      components);
     std::size_t i = 0;
+    std::uint32_t noise = 12345;
     for (int y = 0; y < kind.Height; ++y) {
         for (int x = 0; x < kind.Width; ++x) {
-            const TRgb c = kind.Solid ? *kind.Solid : PatternPixel(x, y, kind.Width, kind.Height);
+            TRgb c = kind.Solid ? *kind.Solid : PatternPixel(x, y, kind.Width, kind.Height);
+            if (kind.Detail > 0) c = Textured(c, kind.Detail, noise);
             if (kind.Grey) {
                 pixels[i++] = kind.Solid ? c.R : PatternGrey(x, y, kind.Width, kind.Height);
             } else {

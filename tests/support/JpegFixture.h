@@ -25,6 +25,9 @@ struct TKind {
     bool Progressive = false;  // libjpeg's standard progressive script
     int Quality = 95;
     std::optional<TRgb> Solid;  // one colour instead of the gradient
+    // Fine texture laid over the gradient (0: none): a camera photo's detail, which
+    // makes the entropy decoding as costly as a real photo's.
+    int Detail = 0;
 };
 
 // The gradient every non-solid fixture shows: red rises left to right, green

@@ -25,7 +25,7 @@ std::vector<unsigned char> Pixels(const TBitmap& bitmap) {
 std::vector<unsigned char> DecodedHere(const std::string& path, const TDecodeOptions& options) {
     TJPEGImage jpeg;
     jpeg.LoadFromFile(path);
-    options.ApplyTo(jpeg);
+    jpeg.SetDecodeOptions(options);
     return Pixels(*jpeg.Bitmap());
 }
 
@@ -74,7 +74,7 @@ TEST_F(DecodePoolTest, WorkerDecodeGivesThePixelsOfADecodeOnTheInterfaceThread) 
         EXPECT_EQ(result->Tag, 7u);
         EXPECT_EQ(result->Path, path);
         EXPECT_TRUE(result->Picture->Decoded());
-        EXPECT_TRUE(TDecodeOptions::Of(*result->Picture) == c.Options);
+        EXPECT_TRUE(result->Picture->DecodeOptions() == c.Options);
         EXPECT_EQ(Pixels(*result->Picture->Bitmap()), DecodedHere(path, c.Options));
     }
 }
