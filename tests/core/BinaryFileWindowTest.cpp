@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,50 @@ TEST(BinaryFileWindow, ReadsOverTheEndFail) {
     file.Seek(5);
     file.BlockRead(&c, 1);
     EXPECT_EQ(c, 'y');
+}
+
+// Reads that alternate between places far apart (a directory and the values
+// it points to) each bring their part of the file once, not once per read.
+TEST(BinaryFileWindow, AlternatingFarReadsReadEachPartOnce) {
+    const std::size_t size = 800 * 1024;
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 13 + i / 4093);
+    TempFolder folder;
+    const std::string path = folder.MakeFile("far.bin", bytes);
+    TBinaryFile file;
+    file.Open(path);
+    const std::uint64_t reads = TBinaryFile::SystemReads();
+    const std::uint64_t brought = TBinaryFile::SystemBytesRead();
+    char got[12];
+    for (std::size_t i = 0; i < 20000; ++i) {
+        const std::size_t near = (i * 12) % 60000;
+        const std::size_t far = 70000 + (i * 16411) % (size - 70000 - 12);
+        for (const std::size_t at : {near, far}) {
+            file.Seek(at);
+            file.BlockRead(got, sizeof got);
+            ASSERT_EQ(std::string(got, sizeof got), bytes.substr(at, sizeof got)) << at;
+        }
+    }
+    EXPECT_LE(TBinaryFile::SystemBytesRead() - brought, 2 * size);
+    EXPECT_LE(TBinaryFile::SystemReads() - reads, size / 4096);
+}
+
+// Values scattered over a file larger than the windows hold: once the windows
+// have brought a few times the file, reads take only what they ask for.
+TEST(BinaryFileWindow, ScatteredReadsOverALargeFileStayWithinAFewTimesItsSize) {
+    const std::size_t size = 4 * 1024 * 1024;
+    TempFolder folder;
+    const std::string path = folder.MakeFile("large.bin", std::string(size, 'z'));
+    TBinaryFile file;
+    file.Open(path);
+    const std::uint64_t brought = TBinaryFile::SystemBytesRead();
+    char got[12];
+    const std::size_t readsMade = 200000;
+    for (std::size_t i = 0; i < readsMade; ++i) {
+        file.Seek((i * 2654435761u) % (size - sizeof got));
+        file.BlockRead(got, sizeof got);
+    }
+    EXPECT_LE(TBinaryFile::SystemBytesRead() - brought, 3 * size + readsMade * sizeof got);
 }
 
 }  // namespace
