@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/app/QtConvert.h"
 #include "platform/controls/CallbackWidget.h"
 #include "platform/controls/QtAlignment.h"
-#include "platform/app/QtConvert.h"
 
 TLabel::TLabel(TComponent* owner) : TControl(owner, new CallbackWidget) {
     static_cast<CallbackWidget*>(Widget())->onPaint = [this](QWidget* self) { Paint(self); };
@@ -53,11 +53,19 @@ void TLabel::AdjustBounds() {
         SetBounds(left, Top(), width, height);
 }
 
+void TLabel::SetLayout(TTextLayout layout) {
+    layout_ = layout;
+    Invalidate();
+}
+
 void TLabel::Paint(QWidget* surface) {
     if (Caption().empty()) return;
     QPainter painter(surface);
     painter.setFont(ToQFont(*Font()));
     painter.setPen(ToQColor(Font()->Color()));
-    painter.drawText(surface->rect(), static_cast<int>(ToQtHorizontal(alignment_) | Qt::AlignTop),
+    const Qt::Alignment vertical = layout_ == tlCenter   ? Qt::AlignVCenter
+                                   : layout_ == tlBottom ? Qt::AlignBottom
+                                                         : Qt::AlignTop;
+    painter.drawText(surface->rect(), static_cast<int>(ToQtHorizontal(alignment_) | vertical),
                      ToQString(Caption()));
 }

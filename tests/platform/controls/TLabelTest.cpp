@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <utility>
+
 #include <QWidget>
 
 #include "platform/controls/TForm.h"
@@ -56,6 +60,40 @@ TEST(TLabel, TransparentLabelPaintsNoBackground) {
     EXPECT_FALSE(label->Widget()->autoFillBackground());
     label->Font()->SetColor(clBlue);
     EXPECT_EQ(label->Font()->Color(), clBlue);
+}
+
+TEST(TLabel, LayoutPlacesTheTextInAHigherLabel) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetAutoSize(false);
+    label->SetBounds(0, 0, 120, 40);
+    label->SetColor(clBlack);
+    label->Font()->SetColor(clWhite);
+    label->Font()->SetHeight(-13);
+    label->SetCaption("███");
+    // The rows that hold text, for each layout.
+    auto inkRows = [&] {
+        const QImage image = label->Widget()->grab().toImage();
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) > 128) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    const auto top = inkRows();
+    label->SetLayout(tlCenter);
+    const auto centre = inkRows();
+    label->SetLayout(tlBottom);
+    const auto bottom = inkRows();
+    ASSERT_GE(top.first, 0);
+    EXPECT_LT(top.first, 5);
+    EXPECT_NEAR(centre.first, 40 - 1 - centre.second, 3);
+    EXPECT_GT(bottom.second, 34);
 }
 
 }  // namespace
