@@ -17,10 +17,6 @@ void TForm1::N27Click(TObject*) {}
 void TForm1::N28Click(TObject*) {}
 void TForm1::N29Click(TObject*) {}
 
-// Histogram, About.
-void TForm1::Button2Click(TObject*) {}
-void TForm1::About1Click(TObject*) {}
-
 // ---------------------------------------------------------------------------
 // Picture road, view and range guide: each stub goes when its handler is built.
 // What the road calls of the thumbnail grid and the histogram window.
@@ -28,5 +24,4 @@ void TForm1::SelectThumbnail(int) {}
 void TForm1::BuildThumbnails() {}
 void TForm1::ArrangeThumbnails() {}
 void TForm1::HideThumbnails() {}
-void TForm1::DrawHistogramOfPicture() {}
 // End of the picture road stubs.

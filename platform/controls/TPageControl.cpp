@@ -37,6 +37,9 @@ void TTabSheet::SetPageControl(TPageControl* control) {
     SetParent(control);
     if (control == nullptr) return;
     SetAlign(alClient);
+    // At once, also while the window is being built: controls placed on the
+    // page keep their distances to its edges from now on.
+    PlaceWidget(control->AlignArea());
     pageControl_ = control;
     control->InsertPage(this);
 }

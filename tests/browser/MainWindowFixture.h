@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "browser/Unit1.h"
+#include "browser/Unit7.h"
 #include "platform/app/TApplication.h"
 #include "platform/graphics/DecodePool.h"
 #include "platform/shell/TFileListBox.h"
@@ -40,9 +41,14 @@ protected:
         };
         Application->CreateForm(Form1);
         ASSERT_NE(Form1, nullptr);
+        // The histogram window, which the road redraws at the idle moment.
+        Application->CreateForm(Form7);
     }
 
-    void TearDown() override { delete Form1; }
+    void TearDown() override {
+        delete Form7;
+        delete Form1;
+    }
 
     // A folder holding the pictures (or, for names without a size, plain copies of one).
     std::string MakeFolder(const std::string& name, const std::vector<Picture>& pictures) {
