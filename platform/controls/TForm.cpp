@@ -294,12 +294,29 @@ void TForm::ApplyConstraints() {
 
 void TForm::SetAlphaBlend(bool on) {
     alphaBlend_ = on;
-    Widget()->setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
+    ApplyOpacity();
 }
 
 void TForm::SetAlphaBlendValue(int value) {
     alphaBlendValue_ = std::clamp(value, 0, 255);
-    if (alphaBlend_) Widget()->setWindowOpacity(alphaBlendValue_ / 255.0);
+    if (alphaBlend_) ApplyOpacity();
+}
+
+// A window made fully see-through can be neither seen nor clicked. Without a
+// compositing manager the screen would still show it, so its shape is then
+// emptied as well (a region wholly outside the window, since an empty one
+// means no shape at all), until it is to be seen again.
+void TForm::ApplyOpacity() {
+    const int value = alphaBlend_ ? alphaBlendValue_ : 255;
+    QWidget* widget = Widget();
+    widget->setWindowOpacity(value / 255.0);
+    if (value == 0 && !clearShaped_) {
+        clearShaped_ = true;
+        widget->setMask(QRegion(-1, -1, 1, 1));
+    } else if (value > 0 && clearShaped_) {
+        clearShaped_ = false;
+        UpdateShape();
+    }
 }
 
 void TForm::SetTransparentColor(bool on) {
@@ -322,6 +339,7 @@ void TForm::UpdateShapeLater() {
 
 void TForm::UpdateShape() {
     shapePending_ = false;
+    if (clearShaped_) return;
     QWidget* widget = Widget();
     if (!transparentColor_) {
         widget->clearMask();

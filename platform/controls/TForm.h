@@ -84,7 +84,9 @@ public:
     // design frame.
     void SetClientConstraints(const TSizeConstraints& constraints);
 
-    // The opacity, 0 (clear) to 255 (opaque), in force while AlphaBlend is on.
+    // The opacity, 0 (clear) to 255 (opaque), in force while AlphaBlend is on;
+    // it changes while the window is shown. At 0 the window takes no clicks
+    // and is not drawn, also without a compositing manager.
     bool AlphaBlend() const { return alphaBlend_; }
     void SetAlphaBlend(bool on);
     int AlphaBlendValue() const { return alphaBlendValue_; }
@@ -116,6 +118,7 @@ public:
 private:
     void TextChanged() override;
     void ApplyWindowFlags();
+    void ApplyOpacity();
     void ApplyConstraints();
     void PlaceAtFirstShow();
     bool SystemPlaces() const;
@@ -137,6 +140,7 @@ private:
     bool captionless_ = false;
     bool clientConstraints_ = false;
     bool alphaBlend_ = false;
+    bool clearShaped_ = false;
     int alphaBlendValue_ = 255;
     bool transparentColor_ = false;
     TColor transparentColorValue_ = clBlack;

@@ -28,25 +28,12 @@ cat > "$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -u
 work=$1
-main="Lumirel 1.9.6"
+source "$2"
 list="Canon Exif IFD"
-cd "$work/app"
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config ./Lumirel >"$work/program.log" 2>&1 &
-pid=$!
-fail() { echo "FAIL: $*"; cat "$work/program.log"; kill "$pid" 2>/dev/null; exit 1; }
-wait_for() {
-    for _ in $(seq 100); do wmctrl -l | grep -qF "$1" && return 0; sleep 0.1; done
-    return 1
-}
+start_program
 wait_for "$main" || fail "the main window was not shown"
 sleep 1
-win=$(xdotool search --name "^$main\$" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$win")"
-# A right click on the bottom panel, above the status bar; the list is the
-# third item from the menu's end.
-xdotool mousemove $((X + 3)) $((Y + HEIGHT - 19 - 20)) click 3
-sleep 0.8
-xdotool key Up Up Up Return
+choose_from_panel_menu 3  # the list
 wait_for "$list" || fail "the maker-note list window was not shown"
 sleep 0.5
 listwin=$(xdotool search --name "^$list\$" | head -1)
@@ -69,8 +56,9 @@ echo "LISTED"
 INSIDE
 chmod +x "$work/inside.sh"
 
+steps=$(realpath "$(dirname "$0")")/on-screen-steps.sh
 set +e
-verdict=$("$(dirname "$0")/../support/on-virtual-screen.sh" 1280x800x24 "$work/inside.sh" "$work" 2>&1)
+verdict=$("$(dirname "$0")/../support/on-virtual-screen.sh" 1280x800x24 "$work/inside.sh" "$work" "$steps" 2>&1)
 status=$?
 set -e
 echo "$verdict"

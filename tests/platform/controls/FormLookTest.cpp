@@ -94,4 +94,27 @@ TEST_F(FormLookTest, ClientLimitsHoldWhateverTheFrame) {
     EXPECT_EQ(form->Height(), 268 + frameHeight);
 }
 
+// At opacity 0 the window keeps no part of itself on the screen, compositing
+// or not, so neither its pixels nor its clicks get in the way; above 0 it has
+// its own shape again: none, or the one of its see-through colour.
+TEST_F(FormLookTest, AFullySeeThroughWindowHasNoPartOnTheScreen) {
+    QWidget* window = form->Widget();
+    form->SetAlphaBlend(true);
+    form->Show();
+    for (bool colourShape : {false, true}) {
+        SCOPED_TRACE(colourShape ? "with a see-through colour" : "without");
+        form->SetTransparentColor(colourShape);
+        form->SetTransparentColorValue(clWhite);  // the black form stays whole
+        Wait(50);
+        const QRegion own = window->mask();
+        form->SetAlphaBlendValue(0);
+        EXPECT_FALSE(window->mask().isEmpty());
+        EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
+        Wait(50);  // a shape update meanwhile does not bring it back
+        EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
+        form->SetAlphaBlendValue(15);
+        EXPECT_EQ(window->mask(), own);
+    }
+}
+
 }  // namespace
