@@ -47,11 +47,14 @@ TEST(CopyFileExclusiveTest, CopiesBytesModeAndTime) {
     TempFolder temp;
     const std::string source = temp.MakeFile("a/IMG_0001.JPG", Bytes(3 * 1024 * 1024 + 17));
     ::chmod(source.c_str(), 0640);
+    const mode_t savedMask = ::umask(022);
     const auto when = fs::last_write_time(source) - std::chrono::hours(24);
     fs::last_write_time(source, when);
     const std::string copy = temp.MakeFolder("b") + "/IMG_0001.JPG";
 
-    ASSERT_TRUE(CopyFileExclusive(source, copy));
+    const bool copied = CopyFileExclusive(source, copy);
+    ::umask(savedMask);
+    ASSERT_TRUE(copied);
     EXPECT_EQ(FileBytes(copy), FileBytes(source));
     EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
