@@ -48,9 +48,9 @@ void TForm6::LabeledEdit1Change(TObject*) {
 
 void TForm6::BitBtn1Click(TObject*) {
     NewFileName = LabeledEdit1->Text();
-    const bool unchanged = NewFileName == OldFileName || NewFileName.empty() ||
-                           LabeledEdit1->Text().find('.') != std::string::npos;
-    if (!unchanged) {
+    const bool renaming = NewFileName != OldFileName && !NewFileName.empty() &&
+                          NewFileName.find('.') == std::string::npos;
+    if (renaming) {
         // A "/" would move the file out of its folder: refused like a taken name.
         const std::string from = Form1->FileListBox1->FileName();
         if (NewFileName.find('/') != std::string::npos ||
