@@ -178,7 +178,7 @@ public:
     // The user-folder items N201 to N205, for user folders 1 to 5.
     std::array<TMenuItem*, 5> UserFolderItems() const;
 
-    // Thumbnails and deletion marks (Unit1Stubs.cpp until built)
+    // Thumbnail view and deletion marks (Unit1ThumbnailView.cpp, Unit1Marks.cpp)
     void SpeedButton2Click(TObject* Sender);
     void Image1DblClick(TObject* Sender);
     void ThumbnailClick(TObject* Sender);
@@ -191,6 +191,11 @@ public:
     void N27Click(TObject* Sender);
     void N28Click(TObject* Sender);
     void N29Click(TObject* Sender);
+    void SetThumbnailSize(int Index);
+    // Thumbnail grid (Unit1Thumbnails.cpp)
+    void DrawThumbnailMarks(int Index, bool MoveFrame);
+    // The tile at Index, nullptr when it names none.
+    MyTImage* ThumbnailAt(int Index) const;
 
     // File commands and the rename window (Unit1Files.cpp)
     void N1Click(TObject* Sender);
@@ -245,7 +250,7 @@ public:
     void SetGuideJpegOptions();
     void DrawGuide();
     void ScrollBoxWndProc(TMessage& Message);
-    // Called by the road, built with the thumbnail grid and the histogram window.
+    // Called by the road (Unit1Thumbnails.cpp).
     void SelectThumbnail(int Index);
     void BuildThumbnails();
     void ArrangeThumbnails();
@@ -307,6 +312,17 @@ private:
     void StartGuideCopy(const std::string& path);
     void GuideCopyArrived(TDecodeResult& result);
     void StartReadAheadWhenShown();
+
+    // Thumbnail grid and view (Unit1Thumbnails.cpp, Unit1ThumbnailView.cpp)
+    void FreeThumbnails();
+    MyTImage* MakeThumbnail(int FileIndex, const std::string& Path);
+    void EnterThumbnailView();
+    void LeaveThumbnailView(TObject* Sender);
+    void SetSlideSettingsEnabled(bool Enabled);
+    // The list's selection and the frame go to the sender's tile; false for no tile.
+    bool SelectTileFile(TObject* Sender);
+    // ProgressBar1 centred in the picture area, at 0 of Steps.
+    void ShowProgress(int Steps);
 
     TBitmap* WorkBitmap = nullptr;
     std::array<MyTImage*, 501> Thumbnails{};
