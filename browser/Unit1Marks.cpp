@@ -72,11 +72,11 @@ void TForm1::N28Click(TObject*) {
     }
     ProgressBar1->Hide();
     FileListBox1->Update();
-    ThumbnailsBuilt = false;
+    SetThumbnailsBuilt(false);
     FileListBox1->SetItemIndex(0);
     if (FileListBox1->Count() > PictureRoad::MaxThumbnails) {
         // Files were added meanwhile: refused as every other way into the grid refuses them.
-        ThumbnailMode = false;
+        SetThumbnailMode(false);
         ShowMessage(PictureRoad::ThumbnailLimitText());
         SpeedButton2->SetDown(false);
         SpeedButton2Click(this);

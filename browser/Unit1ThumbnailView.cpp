@@ -29,7 +29,7 @@ void TForm1::SetSlideSettingsEnabled(bool Enabled) {
 }
 
 void TForm1::SpeedButton2Click(TObject* Sender) {
-    ThumbnailMode = SpeedButton2->Down();
+    SetThumbnailMode(SpeedButton2->Down());
     if (ThumbnailMode)
         EnterThumbnailView();
     else
@@ -38,7 +38,7 @@ void TForm1::SpeedButton2Click(TObject* Sender) {
 
 void TForm1::EnterThumbnailView() {
     if (FileListBox1->Count() > PictureRoad::MaxThumbnails) {
-        ThumbnailMode = false;
+        SetThumbnailMode(false);
         ShowMessage(PictureRoad::ThumbnailLimitText());
         SpeedButton2->SetDown(false);
         return;

@@ -139,7 +139,7 @@ void TForm1::BuildThumbnails() {
     ProgressBar1->Hide();
     FileListBox1->SetItemIndex(selected);
     DeleteMarkCount = 0;
-    ThumbnailsBuilt = true;
+    SetThumbnailsBuilt(true);
     SelectedThumbnail = -1;
     ArrangeThumbnails();
     ShowFilePosition();

@@ -21,6 +21,9 @@ struct TSizeAtScale {
     int Height = 0;
 };
 
+// The larger side fitted to the box, the other in proportion (truncated).
+TSizeAtScale FitIntoBox(int width, int height);
+
 struct TTilePlan {
     TJPEGScale Scale = jsEighth;
     int Width = 0;  // the picture at Scale

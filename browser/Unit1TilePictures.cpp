@@ -3,11 +3,18 @@
 #include "browser/Unit1Thumbnails.h"
 #include "browser/Unit1View.h"
 #include "platform/core/Errors.h"
+#include "platform/graphics/DecodePool.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace ThumbnailGrid {
 
 TDecoding TileDecoding = TDecoding::Workers;
+
+TSizeAtScale FitIntoBox(int width, int height) {
+    // Multiplied first, then divided, truncating.
+    if (width >= height) return {TileBox, width > 0 ? height * TileBox / width : 0};
+    return {width * TileBox / height, TileBox};
+}
 
 TTilePlan PlanTile(const std::function<TSizeAtScale(TJPEGScale)>& sizeAt) {
     TTilePlan plan;
@@ -20,13 +27,9 @@ TTilePlan PlanTile(const std::function<TSizeAtScale(TJPEGScale)>& sizeAt) {
     }
     plan.Width = size.Width;
     plan.Height = size.Height;
-    if (size.Width >= size.Height) {
-        plan.FittedWidth = TileBox;
-        plan.FittedHeight = size.Width > 0 ? size.Height * TileBox / size.Width : 0;
-    } else {
-        plan.FittedWidth = size.Width * TileBox / size.Height;
-        plan.FittedHeight = TileBox;
-    }
+    const TSizeAtScale fitted = FitIntoBox(size.Width, size.Height);
+    plan.FittedWidth = fitted.Width;
+    plan.FittedHeight = fitted.Height;
     return plan;
 }
 
@@ -37,26 +40,40 @@ TTilePlan PlanTile(int fullWidth, int fullHeight) {
     });
 }
 
-std::unique_ptr<TBitmap> MakeTilePicture(const std::string& path) {
-    TJPEGImage jpeg;
-    jpeg.LoadFromFile(path);
+namespace {
+
+// 24-bit colour from 1/8 up, the fast integer inverse DCT, no smoothing, all at once.
+TDecodeOptions TileDecodeOptions() { return {jf24Bit, jsEighth, false, jpBestSpeed, false, false}; }
+
+// Options and scale for the one decode, from the header.
+void PrepareTileDecode(TJPEGImage& jpeg) {
     // A 0-byte file loads as an empty graphic; as a tile it is a bad file.
     if (jpeg.Empty()) throw EInvalidGraphic("Empty input file");
-    jpeg.SetPixelFormat(jf24Bit);
-    jpeg.SetGrayscale(false);
-    jpeg.SetPerformance(jpBestSpeed);
-    jpeg.SetProgressiveDisplay(false);
-    jpeg.SetSmoothing(false);
-    // The size tests read the header only; the one decode happens in the stretch below.
+    jpeg.SetDecodeOptions(TileDecodeOptions());
+    // The size tests read the header only.
     const TTilePlan plan = PlanTile([&jpeg](TJPEGScale scale) {
         jpeg.SetScale(scale);
         return TSizeAtScale{jpeg.Width(), jpeg.Height()};
     });
     jpeg.SetScale(plan.Scale);
+}
+
+// The decoded picture stretched to its fitted size.
+std::unique_ptr<TBitmap> FitTilePicture(TJPEGImage& jpeg) {
+    const TSizeAtScale fitted = FitIntoBox(jpeg.Width(), jpeg.Height());
     auto picture = std::make_unique<TBitmap>();
-    picture->SetSize(plan.FittedWidth, plan.FittedHeight);
-    picture->Canvas()->StretchDraw(Rect(0, 0, plan.FittedWidth, plan.FittedHeight), &jpeg);
+    picture->SetSize(fitted.Width, fitted.Height);
+    picture->Canvas()->StretchDraw(Rect(0, 0, fitted.Width, fitted.Height), &jpeg);
     return picture;
+}
+
+}  // namespace
+
+std::unique_ptr<TBitmap> MakeTilePicture(const std::string& path) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(path);
+    PrepareTileDecode(jpeg);
+    return FitTilePicture(jpeg);
 }
 
 namespace {
@@ -71,9 +88,46 @@ private:
     std::vector<std::string> paths_;
 };
 
+// Decoded and fitted on the pool's workers, a few files ahead of the build.
+class PooledPictures final : public TTilePictures {
+public:
+    explicit PooledPictures(std::vector<std::string> paths)
+        : stream_(TDecodePool::Shared(), Jobs(std::move(paths)),
+                  LookAhead * TDecodePool::Shared().Workers()) {}
+
+    std::unique_ptr<TBitmap> Take(int) override {
+        TDecodeResult result = stream_.Next();
+        result.RaiseError();
+        return std::move(result.Extra);
+    }
+
+private:
+    static constexpr int LookAhead = 2;  // decoded pictures waiting per worker, at most
+
+    static std::vector<TDecodeJob> Jobs(std::vector<std::string> paths) {
+        std::vector<TDecodeJob> jobs;
+        for (std::string& path : paths) {
+            TDecodeJob job;
+            job.Path = std::move(path);
+            job.Options = TileDecodeOptions();
+            job.Adjust = PrepareTileDecode;
+            job.Finish = [](TDecodeResult& result) {
+                result.Extra = FitTilePicture(*result.Picture);
+                result.Picture.reset();  // only the fitted copy waits for the build
+            };
+            jobs.push_back(std::move(job));
+        }
+        return jobs;
+    }
+
+    TDecodeStream stream_;
+};
+
 }  // namespace
 
-std::unique_ptr<TTilePictures> MakeTilePictures(std::vector<std::string> paths, TDecoding) {
+std::unique_ptr<TTilePictures> MakeTilePictures(std::vector<std::string> paths,
+                                                TDecoding decoding) {
+    if (decoding == TDecoding::Workers) return std::make_unique<PooledPictures>(std::move(paths));
     return std::make_unique<InThreadPictures>(std::move(paths));
 }
 

@@ -311,6 +311,37 @@ TEST_F(ThumbnailGridTest, BadFileEndsTheBuildAtThatFile) {
     }
 }
 
+// A build overtaken by one that a handler let through starts (the tree
+// re-rooted by another window) stops there and leaves the newer tiles alone.
+TEST_F(ThumbnailGridTest, OvertakenBuildLeavesTheNewTiles) {
+    const std::string first = MakeNumberedFolder("first", 6);
+    const std::string second = MakeFolder("second", {{"x.jpg"}, {"y.jpg"}, {"z.jpg"}});
+    ChooseFolder(first);
+    bool switched = false;
+    std::function<void()> watch = [&] {
+        if (switched) return;
+        if (Form1->ProgressBar1->Visible() && Form1->ProgressBar1->Position() == 2) {
+            switched = true;
+            ChooseFolder(second);
+            return;
+        }
+        Queue(watch);
+    };
+    Queue(watch);
+    Enter();
+    ASSERT_TRUE(switched);
+    EXPECT_TRUE(ThumbnailsBuilt);
+    ASSERT_EQ(ThumbnailCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Tile(i)->FilePath.substr(0, second.size()), second);
+        EXPECT_TRUE(Tile(i)->Visible());
+    }
+    EXPECT_EQ(Form1->ThumbnailAt(3), nullptr);
+    EXPECT_TRUE(Form1->Enabled());
+    EXPECT_FALSE(Form1->ProgressBar1->Visible());
+    EXPECT_EQ(CurrentFileName, second + "/x.jpg");
+}
+
 // The workers' tiles are the one-thread tiles, pixel for pixel, in list order.
 TEST_F(ThumbnailGridTest, WorkersMakeTheSameTilesAsOneThread) {
     ChooseFolder(MakeFolder("mixed", {{"a.jpg", 640, 480},
