@@ -40,6 +40,12 @@ const TStrings* TMemo::Lines() const { return lines_.get(); }
 
 void TMemo::ShowLines() {
     if (syncing_) return;
+    // Laying out a long line takes seconds; a hidden memo does not need it.
+    if (!Visible()) {
+        linesPending_ = true;
+        return;
+    }
+    linesPending_ = false;
     syncing_ = true;
     QStringList lines;
     for (int i = 0; i < lines_->Count(); ++i) lines << ToQString((*lines_)[i]);
@@ -54,6 +60,11 @@ void TMemo::TakeTypedText() {
     lines_->Clear();
     for (const std::string& line : TStrings::SplitLines(text)) lines_->Add(line);
     syncing_ = false;
+}
+
+void TMemo::SetVisible(bool visible) {
+    TWinControl::SetVisible(visible);
+    if (visible && linesPending_) ShowLines();
 }
 
 void TMemo::ApplyColor() {

@@ -6,7 +6,9 @@
 #include "platform/controls/TWinControl.h"
 
 // A box of several lines of text. Lines is the text itself: what the program
-// puts there shows in the box, and what the user types is there at once.
+// puts there shows in the box, and what the user types is there at once. A
+// hidden memo (a line buffer) keeps its lines without laying them out; they
+// go into the box when it is shown.
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* owner);
@@ -18,6 +20,7 @@ public:
     void SetReadOnly(bool readOnly);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    void SetVisible(bool visible) override;
 
 protected:
     void ApplyColor() override;
@@ -31,4 +34,5 @@ private:
     bool readOnly_ = false;
     bool wordWrap_ = true;
     bool syncing_ = false;
+    bool linesPending_ = false;  // changed while hidden
 };

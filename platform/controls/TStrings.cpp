@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Errors.h"
 
@@ -41,6 +42,63 @@ mode_t ModeFor(const std::string& path) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// The file a path names, through its symbolic links: a link is written
+// through to its target (one that does not exist yet is created there).
+std::string LinkTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) return current.string();
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) FailFile("Cannot create file", path, error.value());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    FailFile("Cannot create file", path, ELOOP);
+}
+
+// Writes a new file beside the old one and renames it over it, so that a
+// reader never sees it half written and a failure leaves the old file. False,
+// with nothing changed, when the folder takes no new file (or lets none
+// replace this one) although the file itself may be written in place.
+bool ReplaceWhole(const std::string& path, const std::string& bytes) {
+    const bool fileThere = ::access(path.c_str(), F_OK) == 0;
+    const auto folderRefuses = [fileThere](int error) {
+        return fileThere && (error == EACCES || error == EPERM || error == EROFS);
+    };
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        if (folderRefuses(errno)) return false;
+        FailFile("Cannot create file", path, errno);
+    }
+    const bool written =
+        ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.c_str());
+        FailFile("Cannot write file", path, written ? errno : writeError);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.c_str());
+        if (folderRefuses(renameError)) return false;
+        FailFile("Cannot create file", path, renameError);
+    }
+    return true;
+}
+
+// Overwrites an existing file from its start and cuts it to the new length.
+void WriteInPlace(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) FailFile("Cannot create file", path, errno);
+    const bool written = WriteAll(fd, bytes) &&
+                         ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written)
+        FailFile("Cannot write file", path, written ? errno : writeError);
 }
 
 }  // namespace
@@ -124,26 +182,14 @@ void TStrings::SaveToFile(const std::string& path) const {
     std::string bytes;
     for (const std::string& line : lines_) bytes += line + "\r\n";
 
+    const std::string file = LinkTarget(path);
     // The rename below would replace a file that may not be written to; a
     // read-only file refuses the save, as writing it in place would.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
         FailFile("Cannot create file", path, errno);
-
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) FailFile("Cannot create file", path, errno);
-    const bool written =
-        ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temporary.c_str());
-        FailFile("Cannot write file", path, written ? errno : writeError);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        ::unlink(temporary.c_str());
-        FailFile("Cannot create file", path, renameError);
-    }
+    // In a folder that takes no new file, the file itself may still be
+    // written: better than losing what is to be saved.
+    if (!ReplaceWhole(file, bytes)) WriteInPlace(file, bytes);
 }
 
 void TStrings::Changed() {

@@ -31,7 +31,9 @@ public:
     // file cannot be opened or read; the list then keeps its lines.
     void LoadFromFile(const std::string& path);
     // Replaces the file as a whole: a reader never sees it half written, and
-    // a failed save leaves the old file as it was. Throws EInOutError.
+    // a failed save leaves the old file as it was. A writable file in a folder
+    // that takes no new file is written in place instead. A symbolic link is
+    // written through to its target. Throws EInOutError.
     void SaveToFile(const std::string& path) const;
 
     // Splits bytes at CR LF, LF or CR; a last line without an end counts.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "browser/LumirelForms.h"
@@ -28,6 +30,7 @@
 #include "platform/controls/TGroupBox.h"
 #include "platform/controls/TImage.h"
 #include "platform/controls/TLabel.h"
+#include "platform/controls/TMemo.h"
 #include "platform/controls/TMenuItem.h"
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TPopupMenu.h"
@@ -486,16 +489,33 @@ TEST_F(MainWindow, SaveIntoAReadOnlyFolderShowsTheMessageAndEnds) {
     if (ProgramFolder != "/proc/") fs::permissions(ProgramFolder, fs::perms::owner_all);
 }
 
-TEST_F(MainWindow, FailedSaveKeepsTheOldFileWhole) {
+// The settings file writable in a folder that takes no new file: written in
+// place, so the settings are kept and no message comes.
+TEST_F(MainWindow, SaveInAReadOnlyFolderWritesTheFileInPlace) {
     WriteSettings(GoodFile(7, "255"));
     Create();
+    Form1->TrackBar1->SetPosition(-2);
     {
         ScopedReadOnly locked(folder.Path());
         if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a folder";
         Form1->Close();
     }
-    EXPECT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(Written(), GoodFile(7, "255"));
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_EQ(WrittenLines()[6], "255");
+    EXPECT_EQ(WrittenLines()[12], "-2");
+}
+
+// One line of 10 MB: read as the line it is, without the hidden line buffer
+// laying it out as text.
+TEST_F(MainWindow, SettingsFileWithAHugeLineIsKeptWithoutLayout) {
+    const std::string huge(10 * 1024 * 1024, 'a');
+    WriteSettings(GoodFile(2, "/" + huge));
+    Create();
+    EXPECT_EQ(UserFolders[0].size(), huge.size() + 1);
+    EXPECT_EQ(Form1->Memo1->Lines()->Count(), 13);
+    auto* edit = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+    EXPECT_LT(edit->document()->characterCount(), 100);
+    ExpectSavedPlacement();
 }
 
 // --- Window commands ---

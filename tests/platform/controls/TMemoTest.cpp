@@ -19,7 +19,11 @@ TEST(TMemo, LinesGoToAFileAndComeBack) {
     memo->SetVisible(false);
     memo->SetParent(&form);
     memo->Lines()->Add("Memo1");
+    // Hidden, it keeps its lines without laying them out; shown, it shows them.
+    EXPECT_EQ((*memo->Lines())[0], "Memo1");
+    memo->SetVisible(true);
     EXPECT_EQ(EditOf(memo)->toPlainText().toStdString(), "Memo1");
+    memo->SetVisible(false);
 
     memo->Lines()->Clear();
     const std::string lines[] = {

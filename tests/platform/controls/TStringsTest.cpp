@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/controls/TStrings.h"
 #include "platform/core/Errors.h"
@@ -123,15 +125,74 @@ TEST_F(TStringsFiles, FailuresAreInputOutputErrorsThatKeepEverything) {
     EXPECT_EQ(Entries(), 1);
 }
 
-TEST_F(TStringsFiles, ReadOnlyFolderKeepsTheOldFile) {
+// A writable file in a folder that takes no new file: the temporary file
+// cannot be made there, so the file is written in place rather than refused.
+TEST_F(TStringsFiles, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     TStringList list;
     list.Add("new");
-    const std::string path = PathOf("old.cfg");
-    folder_.MakeFile("old.cfg", "old\r\n");
-    ScopedReadOnly locked(folder_.Path());
-    if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a folder";
-    EXPECT_THROW(list.SaveToFile(path), EInOutError);
-    EXPECT_EQ(Bytes(path), "old\r\n");
+    const std::string path = folder_.MakeFile("old.cfg", "old settings, longer than the new\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    {
+        ScopedReadOnly locked(folder_.Path());
+        if (!locked.Active()) GTEST_SKIP() << "this file system cannot lock a folder";
+        EXPECT_NO_THROW(list.SaveToFile(path));
+    }
+    EXPECT_EQ(Bytes(path), "new\r\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Entries(), 1);  // no temporary file left behind
+}
+
+// A settings file that is a symbolic link stays one: its target is written.
+TEST_F(TStringsFiles, SymbolicLinkIsWrittenThroughToItsTarget) {
+    const struct {
+        const char* Name;
+        const char* Link;  // as the link holds it
+        bool TargetExists;
+        bool TargetFolderReadOnly;
+    } cases[] = {
+        {"Absolute", "", true, false},
+        {"Relative", "elsewhere/real.cfg", true, false},
+        {"Dangling", "", false, false},
+        {"IntoAReadOnlyFolder", "", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder root;
+        const std::string target = root.PathOf("elsewhere/real.cfg");
+        root.MakeFolder("elsewhere");
+        if (c.TargetExists) root.MakeFile("elsewhere/real.cfg", "old\r\n");
+        const std::string link = root.PathOf("VoduDede.cfg");
+        ASSERT_EQ(::symlink(*c.Link ? c.Link : target.c_str(), link.c_str()), 0);
+        TStringList list;
+        list.Add("new");
+        {
+            std::optional<ScopedReadOnly> locked;
+            if (c.TargetFolderReadOnly) {
+                locked.emplace(root.PathOf("elsewhere"));
+                if (!locked->Active()) continue;  // this file system cannot lock a folder
+            }
+            EXPECT_NO_THROW(list.SaveToFile(link));
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Bytes(target), "new\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(root.PathOf("elsewhere")),
+                                fs::directory_iterator()),
+                  1);
+    }
+}
+
+// A link that leads round in a circle names no file.
+TEST_F(TStringsFiles, LinkCircleIsAnInputOutputError) {
+    const std::string a = PathOf("a.cfg"), b = PathOf("b.cfg");
+    ASSERT_EQ(::symlink(b.c_str(), a.c_str()), 0);
+    ASSERT_EQ(::symlink(a.c_str(), b.c_str()), 0);
+    TStringList list;
+    list.Add("new");
+    EXPECT_THROW(list.SaveToFile(a), EInOutError);
+    EXPECT_TRUE(fs::is_symlink(a));
 }
 
 TEST_F(TStringsFiles, ReadOnlyFileIsNotReplaced) {
