@@ -19,7 +19,14 @@ std::vector<TColor> GreyRamp() {
 }
 
 QImage::Format QtFormat(TPixelFormat format) {
-    return format == pf8bit ? QImage::Format_Indexed8 : QImage::Format_BGR888;
+    switch (format) {
+        case pf8bit:
+            return QImage::Format_Indexed8;
+        case pf32bit:
+            return QImage::Format_RGB32;
+        default:
+            return QImage::Format_BGR888;
+    }
 }
 
 // Draws on the bitmap's own pixels.
@@ -52,7 +59,7 @@ TBitmap::TBitmap() : palette_(GreyRamp()) {}
 TBitmap::~TBitmap() = default;
 
 int TBitmap::StrideFor(int width, TPixelFormat format) {
-    const int bytes = width * (format == pf8bit ? 1 : 3);
+    const int bytes = width * (format == pf8bit ? 1 : format == pf32bit ? 4 : 3);
     return (bytes + 3) / 4 * 4;
 }
 
@@ -167,7 +174,7 @@ TColor TBitmap::PixelColor(int x, int y) const {
         const unsigned index = ScanLine(y)[x];
         return index < palette_.size() ? palette_[index] : clBlack;
     }
-    const unsigned char* p = ScanLine(y) + 3 * x;
+    const unsigned char* p = ScanLine(y) + (format_ == pf32bit ? 4 : 3) * x;
     return RGB(p[2], p[1], p[0]);
 }
 

@@ -12,8 +12,9 @@ class QImage;
 class TCanvas;
 
 // pf24bit: three bytes per pixel, blue, green, red. pf8bit: one byte per
-// pixel, an index into the palette.
-enum TPixelFormat { pf8bit, pf24bit };
+// pixel, an index into the palette. pf32bit: blue, green, red and 255, the
+// layout the screen draws (what a JPEG decodes into for drawing).
+enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 
 // A picture in memory, rows top to bottom, each row padded to a multiple of
 // four bytes. New pixels are black (index 0 for 8 bits).

@@ -248,8 +248,8 @@ void DecodeScans(Decompressor& d, TBitmap& bitmap, bool display, std::size_t siz
 }  // namespace
 
 std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
-                                    const TJPEGDecodeOptions& options,
-                                    const TJPEGPassEvent& onPass) {
+                                    const TJPEGDecodeOptions& options, const TJPEGPassEvent& onPass,
+                                    TPixelFormat colourFormat) {
     auto bitmap = std::make_unique<TBitmap>();
     if (bytes.empty()) return bitmap;
     Decompressor d(bytes);
@@ -264,7 +264,9 @@ std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
     if (options.Grayscale || info.num_components == 1)
         info.out_color_space = JCS_GRAYSCALE;
     else
-        info.out_color_space = quantize ? JCS_RGB : JCS_EXT_BGR;
+        info.out_color_space = quantize                  ? JCS_RGB
+                               : colourFormat == pf32bit ? JCS_EXT_BGRA
+                                                         : JCS_EXT_BGR;
     if (quantize) {
         info.quantize_colors = TRUE;
         info.two_pass_quantize = FALSE;
@@ -278,7 +280,7 @@ std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
     });
     info.buffered_image = scans ? TRUE : FALSE;
     const bool eightBits = quantize || info.out_color_components == 1;
-    const TPixelFormat format = eightBits ? pf8bit : pf24bit;
+    const TPixelFormat format = eightBits ? pf8bit : colourFormat == pf32bit ? pf32bit : pf24bit;
     CheckDecodeMemory(
         info,
         std::uint64_t(TBitmap::StrideFor(static_cast<int>(info.output_width), format)) *
@@ -331,6 +333,7 @@ void TJPEGImage::LoadFromBytes(std::vector<unsigned char> bytes) {
     data_ = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
     header_ = header;
     bitmap_.reset();
+    bitmap24_.reset();
     ++version_;
     Changed();
 }
@@ -343,6 +346,7 @@ void TJPEGImage::SetOption(T& option, T value) {
     if (option == value) return;
     option = value;
     bitmap_.reset();
+    bitmap24_.reset();
     ++version_;
     Changed();
 }
@@ -368,9 +372,30 @@ void TJPEGImage::SetDecodeOptions(const TJPEGDecodeOptions& options) {
 }
 
 TBitmap* TJPEGImage::Bitmap() {
-    if (decoding_) return partial_;
+    if (decoding_) return InTwentyFourBits(partial_);
     DecodeUntilKept(true);
-    return bitmap_.get();
+    return InTwentyFourBits(bitmap_.get());
+}
+
+TBitmap* TJPEGImage::InTwentyFourBits(TBitmap* picture) {
+    if (picture == nullptr || picture->PixelFormat() != pf32bit) return picture;
+    if (!bitmap24_ || bitmap24Stamp_ != picture->ChangeStamp()) {
+        // By hand: the copy must be what a 24-bit decode gives, padding included.
+        auto copy = std::make_unique<TBitmap>();
+        copy->SetSize(picture->Width(), picture->Height());
+        for (int y = 0; y < picture->Height(); ++y) {
+            const unsigned char* from = picture->ScanLine(y);
+            unsigned char* to = copy->ScanLine(y);
+            for (int x = 0; x < picture->Width(); ++x, from += 4, to += 3) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+            }
+        }
+        bitmap24_ = std::move(copy);
+        bitmap24Stamp_ = picture->ChangeStamp();
+    }
+    return bitmap24_.get();
 }
 
 void TJPEGImage::DecodeAtOnce() {
@@ -390,7 +415,9 @@ void TJPEGImage::DecodeUntilKept(bool scanByScan) {
 
 TBitmap* TJPEGImage::DrawingBitmap() {
     if (Empty()) return nullptr;
-    return Bitmap();
+    if (decoding_) return partial_;
+    DecodeUntilKept(true);
+    return bitmap_.get();
 }
 
 void TJPEGImage::AssignTo(TBitmap& target) { Bitmap()->AssignTo(target); }
@@ -420,11 +447,13 @@ void TJPEGImage::Decode(bool scanByScan) {
     decoding_ = true;
     TJPEGDecodeOptions options = options_;
     options.ProgressiveDisplay = options.ProgressiveDisplay && scanByScan;
-    auto fresh =
-        DecodeJpeg(*data, options, [this](TBitmap& picture, TProgressStage stage, int percent) {
+    auto fresh = DecodeJpeg(
+        *data, options,
+        [this](TBitmap& picture, TProgressStage stage, int percent) {
             partial_ = &picture;
             Progress(stage, percent, stage == psRunning);
-        });
+        },
+        pf32bit);
     if (version == version_) bitmap_ = std::move(fresh);
     decoding_ = false;
     partial_ = nullptr;

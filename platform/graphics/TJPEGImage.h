@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,9 +38,12 @@ using TJPEGPassEvent = std::function<void(TBitmap& picture, TProgressStage stage
 // with other decodes, so it may run on any thread. EInvalidGraphic for what
 // libjpeg rejects; EOutOfMemory, before the large buffers are allocated, for a
 // decode that would need more than TJPEGImage::MemoryLimit().
+// Colour comes in 24 bits, or with colourFormat pf32bit in the layout the
+// screen draws (no conversion before drawing).
 std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
                                     const TJPEGDecodeOptions& options,
-                                    const TJPEGPassEvent& onPass = {});
+                                    const TJPEGPassEvent& onPass = {},
+                                    TPixelFormat colourFormat = pf24bit);
 
 // A JPEG file held whole in memory and decoded by libjpeg when it is first
 // drawn (or its bitmap is asked for), with the options in force then.
@@ -124,6 +128,7 @@ public:
     void AssignTo(TBitmap& target) override;
 
     // --- for platform/ only ---
+    // The decoded pixels as drawn: colour in 32 bits (pf32bit), else as Bitmap().
     TBitmap* DrawingBitmap() override;
     bool NeedsPreparing() const override { return !Empty() && !bitmap_ && !decoding_; }
 
@@ -140,12 +145,18 @@ private:
     void SetOption(T& option, T value);
     void DecodeUntilKept(bool scanByScan);
     void Decode(bool scanByScan);
+    // The picture in 24 bits when it is held in 32.
+    TBitmap* InTwentyFourBits(TBitmap* picture);
 
     std::shared_ptr<const std::vector<unsigned char>> data_;
     THeader header_;
     TJPEGDecodeOptions options_;
 
+    // In the drawing layout; the 24-bit copy that Bitmap() gives is made from it
+    // when asked for.
     std::unique_ptr<TBitmap> bitmap_;
+    std::unique_ptr<TBitmap> bitmap24_;
+    std::uint64_t bitmap24Stamp_ = 0;  // of the pixels it was made from
     // While decoding: the bitmap being filled, shown by progressive display.
     bool decoding_ = false;
     TBitmap* partial_ = nullptr;

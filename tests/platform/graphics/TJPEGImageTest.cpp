@@ -23,10 +23,20 @@ int PatternError(const TBitmap& bitmap, int x, int y, int width, int height) {
     return std::max({std::abs(p[0] - want.B), std::abs(p[1] - want.G), std::abs(p[2] - want.R)});
 }
 
+// The rows as a 24-bit bitmap holds them; a picture drawn from 32 bits gives
+// the same bytes as its 24-bit copy.
 std::vector<unsigned char> Pixels(const TBitmap& bitmap) {
     std::vector<unsigned char> bytes;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        bytes.insert(bytes.end(), bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.BytesPerLine());
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const unsigned char* row = bitmap.ScanLine(y);
+        if (bitmap.PixelFormat() != pf32bit) {
+            bytes.insert(bytes.end(), row, row + bitmap.BytesPerLine());
+            continue;
+        }
+        for (int x = 0; x < bitmap.Width(); ++x)
+            bytes.insert(bytes.end(), row + 4 * x, row + 4 * x + 3);
+        bytes.resize(bytes.size() + (4 - bitmap.Width() * 3 % 4) % 4, 0);
+    }
     return bytes;
 }
 
@@ -381,6 +391,27 @@ TEST(TJPEGImageRealFilesTest, CameraFilesLoadAndDecode) {
         EXPECT_LE(jpeg.Bitmap()->Palette().size(), 236u) << name;
     }
     EXPECT_GT(files, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TJPEGImageTest, ColourIsDecodedInTheLayoutTheScreenDrawsAndGivenOutIn24Bits) {
+    const TBytes bytes = JpegFixture::Make(33, 17);
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(bytes);
+    TBitmap* drawn = jpeg.DrawingBitmap();
+    ASSERT_EQ(drawn->PixelFormat(), pf32bit);
+    for (int y = 0; y < drawn->Height(); ++y)
+        for (int x = 0; x < drawn->Width(); ++x) ASSERT_EQ(drawn->ScanLine(y)[4 * x + 3], 255);
+    TBitmap* given = jpeg.Bitmap();
+    EXPECT_EQ(given->PixelFormat(), pf24bit);
+    const std::unique_ptr<TBitmap> direct = DecodeJpeg(bytes, jpeg.DecodeOptions());
+    ASSERT_EQ(direct->PixelFormat(), pf24bit);
+    EXPECT_EQ(Pixels(*given), Pixels(*direct));
+    EXPECT_EQ(Pixels(*drawn), Pixels(*direct));
+    EXPECT_EQ(drawn->PixelColor(32, 16), given->PixelColor(32, 16));
 }
 
 }  // namespace
