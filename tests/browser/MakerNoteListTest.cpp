@@ -163,4 +163,27 @@ TEST_F(MakerNoteList, ClosingHidesAndKeepsTheLines) {
     EXPECT_TRUE(Form1->Enabled());
 }
 
+// The lines are a snapshot: another folder leaves them alone. The command
+// brings a maximized list window back to its normal size, whether it was
+// left open or closed maximized.
+TEST_F(MakerNoteList, SnapshotKeptAndMaximizedWindowBackToNormal) {
+    ChooseFolder(MakeNumberedFolder("plain", 1));
+    ChooseList();
+    Form3->ListBox1->Items()->Add("kept");
+    ChooseFolder(MakeNumberedFolder("other", 2));
+    EXPECT_EQ(Lines(), std::vector<std::string>{"kept"});
+
+    Form3->SetWindowState(wsMaximized);
+    ASSERT_EQ(Form3->WindowState(), wsMaximized);
+    ChooseList();
+    EXPECT_EQ(Form3->WindowState(), wsNormal);
+    EXPECT_TRUE(Lines().empty());
+
+    Form3->SetWindowState(wsMaximized);
+    Form3->Close();
+    ChooseList();
+    EXPECT_TRUE(Form3->Visible());
+    EXPECT_EQ(Form3->WindowState(), wsNormal);
+}
+
 }  // namespace
