@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb1-dev
     libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
-    xvfb xauth openbox wmctrl xdotool x11-utils
+    xvfb xauth openbox wmctrl xdotool x11-utils xcompmgr
     poppler-utils
     clang libclang-rt-14-dev
     libexiv2-dev

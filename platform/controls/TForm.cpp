@@ -1,5 +1,7 @@
 #include "platform/controls/TForm.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QBitmap>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,6 +14,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/app/QtConvert.h"
 #include "platform/app/TApplication.h"
@@ -302,15 +305,40 @@ void TForm::SetAlphaBlendValue(int value) {
     if (alphaBlend_) ApplyOpacity();
 }
 
-// A window made fully see-through can be neither seen nor clicked. Without a
-// compositing manager the screen would still show it, so its shape is then
-// emptied as well (a region wholly outside the window, since an empty one
-// means no shape at all), until it is to be seen again.
+namespace {
+
+// Whether the screen shows window opacity: on X, while a compositing manager
+// owns its selection. Elsewhere Qt shows no opacity at all.
+bool OpacityShows() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return false;
+    xcb_connection_t* connection = x11->connection();
+    static constexpr char name[] = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (atom == nullptr) return false;
+    const xcb_atom_t selection = atom->atom;
+    std::free(atom);
+    if (selection == XCB_NONE) return false;
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool composited = owner != nullptr && owner->owner != XCB_NONE;
+    std::free(owner);
+    return composited;
+}
+
+}  // namespace
+
+// A window made fully see-through can be neither seen nor clicked. Where the
+// screen does not show opacity it would still show the window, so its shape
+// is then emptied as well (a region wholly outside the window, since an empty
+// one means no shape at all), until it is to be seen again. A composing screen
+// keeps the shape, so the window goes on painting while it is see-through.
 void TForm::ApplyOpacity() {
     const int value = alphaBlend_ ? alphaBlendValue_ : 255;
     QWidget* widget = Widget();
     widget->setWindowOpacity(value / 255.0);
-    if (value == 0 && !clearShaped_) {
+    if (value == 0 && !clearShaped_ && !OpacityShows()) {
         clearShaped_ = true;
         widget->setMask(QRegion(-1, -1, 1, 1));
     } else if (value > 0 && clearShaped_) {

@@ -85,8 +85,8 @@ public:
     void SetClientConstraints(const TSizeConstraints& constraints);
 
     // The opacity, 0 (clear) to 255 (opaque), in force while AlphaBlend is on;
-    // it changes while the window is shown. At 0 the window takes no clicks
-    // and is not drawn, also without a compositing manager.
+    // it changes while the window is shown. At 0 the window is not seen, also
+    // where the screen shows no opacity (there it takes no clicks either).
     bool AlphaBlend() const { return alphaBlend_; }
     void SetAlphaBlend(bool on);
     int AlphaBlendValue() const { return alphaBlendValue_; }

@@ -4,13 +4,20 @@
 # panel's menu as a user does. The screen is black at first and then covered
 # with one picture, then the other; the main window takes no input meanwhile;
 # a click ends the show and the main window can be closed again.
+# With "composited", a compositing manager (xcompmgr) runs, so that the fades
+# show; without it the upper window must still let each picture through.
 # Screenshots go to $LUMIREL_SHOTS when it is set.
 # Exit 77 (skipped) when the X tools are missing.
 set -euo pipefail
 
 program=${1:?usage: full-screen-show.sh PROGRAM SCREENPROBE}
 probe=$(realpath "${2:?usage: full-screen-show.sh PROGRAM SCREENPROBE}")
-command -v xdotool >/dev/null 2>&1 || { echo "SKIP: xdotool is not installed"; exit 77; }
+mode=${3-}
+tools=(xdotool)
+[[ $mode == composited ]] && tools+=(xcompmgr)
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,6 +35,10 @@ set -u
 work=$1
 probe=$2
 source "$3"
+if [[ $4 == composited ]]; then
+    xcompmgr >"$work/xcompmgr.log" 2>&1 &
+    sleep 0.5
+fi
 start_program
 wait_for "$main" || fail "the main window was not shown"
 sleep 1
@@ -61,7 +72,7 @@ chmod +x "$work/inside.sh"
 
 steps=$(realpath "$(dirname "$0")")/on-screen-steps.sh
 set +e
-verdict=$("$(dirname "$0")/../support/on-virtual-screen.sh" 1024x768x24 "$work/inside.sh" "$work" "$probe" "$steps" 2>&1)
+verdict=$("$(dirname "$0")/../support/on-virtual-screen.sh" 1024x768x24 "$work/inside.sh" "$work" "$probe" "$steps" "$mode" 2>&1)
 status=$?
 set -e
 if [[ -n ${LUMIREL_SHOTS-} ]]; then cp "$work"/shots/*.png "$LUMIREL_SHOTS"/ 2>/dev/null || true; fi
