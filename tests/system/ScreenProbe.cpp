@@ -4,6 +4,8 @@
 //       and, given colours, succeeds when every pixel is one of them, the same
 //       one everywhere (within a JPEG's error); without colours, it succeeds
 //       when the screen is not of one colour.
+//   ScreenProbe pixel PNG X Y                  prints the pixel's R G B
+//   ScreenProbe same PNG PNG X Y W H           succeeds when both hold the same pixels there
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -75,14 +77,36 @@ int Screen(int argc, char** argv) {
     return 0;
 }
 
+int Pixel(char** argv) {
+    const QImage image(argv[2]);
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    if (image.isNull() || !image.valid(x, y)) return 2;
+    const QRgb p = image.pixel(x, y);
+    std::printf("%d %d %d\n", qRed(p), qGreen(p), qBlue(p));
+    return 0;
+}
+
+int Same(char** argv) {
+    const QRect area(std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                     std::atoi(argv[7]));
+    const QImage a = QImage(argv[2]).copy(area), b = QImage(argv[3]).copy(area);
+    if (a.isNull() || b.isNull()) return 2;
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32) ? 0
+                                                                                              : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "jpeg" && argc == 8) return Jpeg(argv);
     if (command == "screen" && argc >= 3 && (argc - 3) % 3 == 0) return Screen(argc, argv);
+    if (command == "pixel" && argc == 5) return Pixel(argv);
+    if (command == "same" && argc == 8) return Same(argv);
     std::fprintf(stderr,
                  "usage: ScreenProbe jpeg PATH WIDTH HEIGHT R G B\n"
-                 "       ScreenProbe screen PNG [R G B]...\n");
+                 "       ScreenProbe screen PNG [R G B]...\n"
+                 "       ScreenProbe pixel PNG X Y\n"
+                 "       ScreenProbe same PNG PNG X Y W H\n");
     return 2;
 }

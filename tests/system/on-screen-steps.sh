@@ -36,3 +36,12 @@ choose_from_panel_menu() {
     for _ in $(seq "$1"); do keys+=(Up); done
     xdotool key "${keys[@]}" Return
 }
+
+# Closes the main window through the window manager and waits up to 10 s for
+# the program to end.
+close_program() {
+    wmctrl -c "$main"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "the program did not end"; }
+    return 0
+}
