@@ -6,24 +6,33 @@ foreach(var FUZZER SEED_WRITER WORK SECONDS)
     endif()
 endforeach()
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/seeds ${WORK}/artifacts)
-execute_process(COMMAND ${SEED_WRITER} ${WORK}/seeds RESULT_VARIABLE seeded)
-if(NOT seeded EQUAL 0)
-    message(FATAL_ERROR "seed writer failed: ${seeded}")
+if(NOT MAX_LEN)
+    set(MAX_LEN 131072)
 endif()
 
-set(corpora ${WORK}/corpus ${WORK}/seeds)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/seeds ${WORK}/artifacts)
+set(cameras "")
 if(DEFINED TESTDATA AND IS_DIRECTORY "${TESTDATA}")
-    list(APPEND corpora ${TESTDATA})
+    set(cameras ${TESTDATA})
 else()
     message(STATUS "no real camera files; fuzzing the fixtures alone")
 endif()
+set(writer ${SEED_WRITER} ${WORK}/seeds)
+if(CAMERA_SEEDS AND cameras)
+    list(APPEND writer ${cameras})  # made into seeds by the writer
+    set(cameras "")
+endif()
+execute_process(COMMAND ${writer} RESULT_VARIABLE seeded)
+if(NOT seeded EQUAL 0)
+    message(FATAL_ERROR "seed writer failed: ${seeded}")
+endif()
+set(corpora ${WORK}/corpus ${WORK}/seeds ${cameras})
 
-# -max_len: an Exif segment and its values fit well within 128 KB, so larger
-# seeds are cut to that; -timeout: an input that takes this long is a hang.
+# -max_len: larger seeds are cut to that; -timeout: an input that takes this
+# long is a hang; -rss_limit_mb: far above what any input may take.
 execute_process(
-    COMMAND ${FUZZER} -max_total_time=${SECONDS} -max_len=131072 -timeout=25
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -max_len=${MAX_LEN} -timeout=25
             -rss_limit_mb=2048 -print_final_stats=1
             -artifact_prefix=${WORK}/artifacts/ ${corpora}
     RESULT_VARIABLE result
