@@ -1,7 +1,10 @@
 #include "platform/controls/TTrackBar.h"
 
+#include <QPainter>
+#include <QPolygon>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "platform/app/TApplication.h"
@@ -12,7 +15,67 @@ QSlider* SliderOf(QWidget* widget) { return static_cast<QSlider*>(widget); }
 
 }  // namespace
 
-TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner, new QSlider(Qt::Horizontal)) {
+// Draws the selection range between the channel and the thumb.
+class TTrackBar::Slider : public QSlider {
+public:
+    explicit Slider(const TTrackBar* bar) : QSlider(Qt::Horizontal), bar_(bar) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        // The channel as a plain one, without the style's fill up to the
+        // thumb: only the selection range is highlighted there.
+        QStyleOptionSlider channel = option;
+        channel.subControls = QStyle::SC_SliderGroove;
+        if (tickPosition() != NoTicks) channel.subControls |= QStyle::SC_SliderTickmarks;
+        channel.sliderPosition = channel.upsideDown ? maximum() : minimum();
+        style()->drawComplexControl(QStyle::CC_Slider, &channel, &painter, this);
+        if (bar_->SelStart() < bar_->SelEnd()) DrawSelection(painter, option);
+        option.subControls = QStyle::SC_SliderHandle;
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+
+private:
+    // The centre of the thumb at a value, along the bar, as the style places ticks.
+    int Along(const QStyleOptionSlider& option, int value) const {
+        const int length = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+        const bool across = orientation() == Qt::Horizontal;
+        const int span = (across ? option.rect.width() : option.rect.height()) - length;
+        const int clamped = std::clamp(value, minimum(), maximum());
+        return (across ? option.rect.x() : option.rect.y()) + length / 2 +
+               QStyle::sliderPositionFromValue(minimum(), maximum(), clamped, span,
+                                               option.upsideDown);
+    }
+
+    void DrawSelection(QPainter& painter, const QStyleOptionSlider& option) const {
+        const QRect groove =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const int from = Along(option, bar_->SelStart());
+        const int to = Along(option, bar_->SelEnd());
+        const QColor colour = palette().color(QPalette::Highlight);
+        const bool across = orientation() == Qt::Horizontal;
+        const QRect channel = across ? QRect(from, groove.center().y() - 1, to - from + 1, 3)
+                                     : QRect(groove.center().x() - 1, from, 3, to - from + 1);
+        painter.fillRect(channel, colour);
+        // Triangles pointing at the channel, on the side of the ticks (below or right).
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        const int base = across ? groove.bottom() + 2 : groove.right() + 2;
+        for (int at : {from, to}) {
+            const QPolygon triangle = across ? QPolygon({QPoint(at, base), QPoint(at - 3, base + 4),
+                                                         QPoint(at + 3, base + 4)})
+                                             : QPolygon({QPoint(base, at), QPoint(base + 4, at - 3),
+                                                         QPoint(base + 4, at + 3)});
+            painter.drawPolygon(triangle);
+        }
+    }
+
+    const TTrackBar* bar_;
+};
+
+TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner, new Slider(this)) {
     QSlider* slider = SliderOf(Widget());
     slider->setRange(min_, max_);
     slider->setValue(position_);
@@ -57,6 +120,16 @@ void TTrackBar::MoveTo(int position, bool byUser) {
         Fire(OnChange, this);
     else if (OnChange && !TComponent::Destroying())
         OnChange(this);
+}
+
+void TTrackBar::SetSelStart(int selStart) {
+    selStart_ = selStart;
+    Widget()->update();
+}
+
+void TTrackBar::SetSelEnd(int selEnd) {
+    selEnd_ = selEnd;
+    Widget()->update();
 }
 
 void TTrackBar::SetBorderWidth(int width) {

@@ -10,7 +10,8 @@ enum TTickStyle { tsNone, tsAuto, tsManual };
 // when the range changes), and OnChange runs only when the position really
 // changes: through the dispatch point when the user moves it, directly when
 // the program sets it. Ticks, page size and the selection range only change
-// how it looks.
+// how it looks: a selection range (SelStart below SelEnd) shows as the
+// highlighted part of the channel, with triangles at its ends.
 class TTrackBar : public TWinControl {
 public:
     explicit TTrackBar(TComponent* owner);
@@ -35,14 +36,17 @@ public:
     TTickStyle TickStyle() const { return tickStyle_; }
     void SetTickStyle(TTickStyle style);
     int SelStart() const { return selStart_; }
-    void SetSelStart(int selStart) { selStart_ = selStart; }
+    void SetSelStart(int selStart);
     int SelEnd() const { return selEnd_; }
-    void SetSelEnd(int selEnd) { selEnd_ = selEnd; }
+    void SetSelEnd(int selEnd);
     // Empty pixels around the bar.
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int width);
 
     TNotifyEvent OnChange;
+
+    // --- for platform/ only ---
+    class Slider;
 
 private:
     // The range changed: the position follows into it.

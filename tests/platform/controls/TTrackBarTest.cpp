@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSlider>
 #include <stdexcept>
 #include <vector>
@@ -66,6 +67,29 @@ TEST_F(TrackBarTest, ANarrowerRangeCarriesThePositionWithIt) {
     bar->SetMin(2);
     EXPECT_EQ(bar->Max(), 2);
     EXPECT_EQ(bar->Position(), 2);
+}
+
+// The zoom slider's selection range, 0 to 3, shows as the highlighted right
+// half of the channel.
+TEST_F(TrackBarTest, TheSelectionRangeIsDrawnInTheChannel) {
+    bar->SetBounds(0, 0, 92, 29);
+    bar->SetPosition(-3);  // the thumb at the far left, off the selection
+    const auto highlighted = [this](int column) {
+        const QImage image = bar->Widget()->grab().toImage();
+        const QRgb colour = Slider()->palette().color(QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(column, y) == colour) ++count;
+        return count;
+    };
+    EXPECT_EQ(highlighted(70), 0) << "no selection range yet";
+    bar->SetSelStart(0);
+    bar->SetSelEnd(3);
+    EXPECT_EQ(bar->SelStart(), 0);
+    EXPECT_EQ(bar->SelEnd(), 3);
+    EXPECT_GT(highlighted(70), 0);
+    EXPECT_GT(highlighted(52), 0);
+    EXPECT_EQ(highlighted(30), 0);
 }
 
 }  // namespace
