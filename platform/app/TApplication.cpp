@@ -212,10 +212,10 @@ void TApplication::HandleCurrentException() noexcept {
     } catch (const Exception& e) {
         ShowException(e.Message());
     } catch (const std::bad_alloc&) {
-        ShowException("Out of memory");
+        ShowException(OutOfMemoryText);
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {
-        ShowException("Unknown error");
+        ShowException("不明なエラーです");
     }
 }

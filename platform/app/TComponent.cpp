@@ -17,7 +17,8 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::Components(int index) const {
     if (index < 0 || index >= ComponentCount())
-        throw Exception("Component index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("コンポーネントのインデックスが範囲を超えています (" +
+                        std::to_string(index) + ")");
     return components_[static_cast<std::size_t>(index)];
 }
 

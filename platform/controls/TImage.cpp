@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/controls/ImageDrawRect.h"
 #include "platform/app/TApplication.h"
+#include "platform/controls/ImageDrawRect.h"
+#include "platform/core/Errors.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "platform/core/Errors.h"
 
 class TImage::Surface : public QWidget {
 public:
@@ -44,7 +44,7 @@ TCanvas* TImage::Canvas() {
         picture_->TakeGraphic(std::move(bitmap));
     }
     auto* bitmap = dynamic_cast<TBitmap*>(picture_->Graphic());
-    if (bitmap == nullptr) throw Exception("Can only modify an image if it contains a bitmap");
+    if (bitmap == nullptr) throw Exception("ビットマップを含むイメージのみ変更できます");
     return bitmap->Canvas();
 }
 

@@ -81,7 +81,8 @@ void TMenuItem::UpdateAction() {
 
 TMenuItem* TMenuItem::Items(int index) const {
     if (index < 0 || index >= Count())
-        throw Exception("Menu index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("メニューのインデックスが範囲を超えています (" + std::to_string(index) +
+                        ")");
     return items_[static_cast<std::size_t>(index)];
 }
 
@@ -93,9 +94,10 @@ int TMenuItem::IndexOf(const TMenuItem* item) const {
 void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
-    if (item->parent_ != nullptr) throw Exception("Menu item is already inserted");
+    if (item->parent_ != nullptr) throw Exception("メニュー項目は既に挿入されています");
     if (index < 0 || index > Count())
-        throw Exception("Menu index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("メニューのインデックスが範囲を超えています (" + std::to_string(index) +
+                        ")");
     if (subMenu_ == nullptr) {
         subMenu_ = std::make_unique<QMenu>();
         action_->setMenu(subMenu_.get());

@@ -84,7 +84,7 @@ TPageControl::~TPageControl() {
 
 TTabSheet* TPageControl::Pages(int index) const {
     if (index < 0 || index >= PageCount())
-        throw Exception("Page index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("ページのインデックスが範囲を超えています (" + std::to_string(index) + ")");
     return pages_[static_cast<std::size_t>(index)];
 }
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/app/QtConvert.h"
 #include "platform/controls/CallbackWidget.h"
 #include "platform/controls/QtAlignment.h"
-#include "platform/app/QtConvert.h"
 #include "platform/controls/TBevel.h"
 #include "platform/core/Errors.h"
 
@@ -44,7 +44,7 @@ void TStatusPanel::SetAlignment(TAlignment alignment) {
 
 TStatusPanel* TStatusPanels::Items(int index) const {
     if (index < 0 || index >= Count())
-        throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
     return panels_[static_cast<std::size_t>(index)].get();
 }
 

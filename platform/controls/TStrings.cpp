@@ -6,17 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Errors.h"
+#include "platform/core/SystemErrors.h"
 
 namespace {
 
+// `what` follows the file's name: "ファイル「path」を作成できません".
 [[noreturn]] void FailFile(const char* what, const std::string& path, int error) {
-    std::string message = std::string(what) + " '" + path + "'";
-    if (error != 0) message += ": " + std::string(std::strerror(error));
-    throw EInOutError(message);
+    throw EInOutError(PathErrorText("ファイル", path, what, error));
 }
 
 // Writes every byte or fails with errno set.
@@ -53,10 +52,10 @@ std::string LinkTarget(const std::string& path) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(current, error))) return current.string();
         const fs::path target = fs::read_symlink(current, error);
-        if (error) FailFile("Cannot create file", path, error.value());
+        if (error) FailFile("を作成できません", path, error.value());
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    FailFile("Cannot create file", path, ELOOP);
+    FailFile("を作成できません", path, ELOOP);
 }
 
 // Writes a new file beside the old one and renames it over it, so that a
@@ -72,20 +71,20 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes) {
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         if (folderRefuses(errno)) return false;
-        FailFile("Cannot create file", path, errno);
+        FailFile("を作成できません", path, errno);
     }
     const bool written =
         ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.c_str());
-        FailFile("Cannot write file", path, written ? errno : writeError);
+        FailFile("に書き込めません", path, written ? errno : writeError);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
         if (folderRefuses(renameError)) return false;
-        FailFile("Cannot create file", path, renameError);
+        FailFile("を作成できません", path, renameError);
     }
     return true;
 }
@@ -93,12 +92,12 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes) {
 // Overwrites an existing file from its start and cuts it to the new length.
 void WriteInPlace(const std::string& path, const std::string& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) FailFile("Cannot create file", path, errno);
+    if (fd < 0) FailFile("を作成できません", path, errno);
     const bool written = WriteAll(fd, bytes) &&
                          ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written)
-        FailFile("Cannot write file", path, written ? errno : writeError);
+        FailFile("に書き込めません", path, written ? errno : writeError);
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ std::vector<std::string> TStrings::SplitLines(const std::string& bytes) {
 
 void TStrings::LoadFromFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) FailFile("Cannot open file", path, errno);
+    if (fd < 0) FailFile("を開けません", path, errno);
     std::string bytes;
     char block[16384];
     for (;;) {
@@ -169,7 +168,7 @@ void TStrings::LoadFromFile(const std::string& path) {
             if (errno == EINTR) continue;
             const int readError = errno;
             ::close(fd);
-            FailFile("Read error in file", path, readError);
+            FailFile("を読み込めません", path, readError);
         }
         bytes.append(block, static_cast<std::size_t>(got));
     }
@@ -186,7 +185,7 @@ void TStrings::SaveToFile(const std::string& path) const {
     // The rename below would replace a file that may not be written to; a
     // read-only file refuses the save, as writing it in place would.
     if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
-        FailFile("Cannot create file", path, errno);
+        FailFile("を作成できません", path, errno);
     // In a folder that takes no new file, the file itself may still be
     // written: better than losing what is to be saved.
     if (!ReplaceWhole(file, bytes)) WriteInPlace(file, bytes);
@@ -198,5 +197,5 @@ void TStrings::Changed() {
 
 void TStrings::CheckIndex(int index, int limit) const {
     if (index < 0 || index > limit)
-        throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
 }

@@ -41,7 +41,8 @@ TWinControl::~TWinControl() {
 
 TControl* TWinControl::Controls(int index) const {
     if (index < 0 || index >= ControlCount())
-        throw Exception("Control index out of bounds (" + std::to_string(index) + ")");
+        throw Exception("コントロールのインデックスが範囲を超えています (" + std::to_string(index) +
+                        ")");
     return controls_[static_cast<std::size_t>(index)];
 }
 
@@ -221,6 +222,7 @@ bool TWinControl::ContainsFocus() const {
 }
 
 void TWinControl::SetFocus() {
-    if (!CanFocus()) throw Exception("Cannot focus a disabled or invisible window");
+    if (!CanFocus())
+        throw Exception("使用不可または非表示のウィンドウにはフォーカスを設定できません");
     Widget()->setFocus(Qt::OtherFocusReason);
 }

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "Errors.h"
+#include "SystemErrors.h"
 
 namespace {
 
@@ -27,10 +28,9 @@ constexpr std::uint64_t WindowBudgetExtra = MaxWindows * WindowSize;
 std::atomic<std::uint64_t> systemReads{0};
 std::atomic<std::uint64_t> systemBytesRead{0};
 
+// `what` follows the file's name: "ファイル「path」を開けません".
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
-    std::string message = std::string(what) + " '" + path + "'";
-    if (error != 0) message += ": " + std::string(std::strerror(error));
-    throw EInOutError(message);
+    throw EInOutError(PathErrorText("ファイル", path, what, error));
 }
 
 }  // namespace
@@ -41,12 +41,12 @@ void TBinaryFile::Open(const std::string& path) {
     Close();
     path_ = path;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) Fail("Cannot open file", path, errno);
+    if (fd_ < 0) Fail("を開けません", path, errno);
     // A folder opens too; only its reads would fail, so refuse it here.
     struct stat status;
     if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
         Close();
-        Fail("Cannot open file", path, EISDIR);
+        Fail("を開けません", path, EISDIR);
     }
     size_ = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
 }
@@ -63,13 +63,13 @@ void TBinaryFile::Close() noexcept {
 }
 
 void TBinaryFile::RequireOpen() const {
-    if (fd_ < 0) Fail("File not open", path_, 0);
+    if (fd_ < 0) Fail("は開かれていません", path_, 0);
 }
 
 void TBinaryFile::Seek(std::uint64_t position) {
     RequireOpen();
     if (position > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
-        Fail("Seek error in file", path_, EINVAL);
+        Fail("でシークできません", path_, EINVAL);
     position_ = position;
 }
 
@@ -82,7 +82,7 @@ std::size_t TBinaryFile::ReadAt(std::uint64_t position, char* buffer, std::size_
         const ssize_t got = ::pread(fd_, buffer + done, count - done, static_cast<off_t>(at));
         systemReads.fetch_add(1, std::memory_order_relaxed);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Fail("Read error in file", path_, errno);
+        if (got < 0) Fail("を読み込めません", path_, errno);
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
         systemBytesRead.fetch_add(static_cast<std::uint64_t>(got), std::memory_order_relaxed);
@@ -133,11 +133,13 @@ void TBinaryFile::BlockRead(void* buffer, std::size_t count) {
         // Large blocks go straight to the caller.
         if (w == nullptr && count < WindowSize) w = LoadWindow(position_);
         if (w == nullptr) {
-            if (ReadAt(position_, out, count) != count) Fail("Read beyond end of file", path_, 0);
+            if (ReadAt(position_, out, count) != count)
+                Fail("の終わりを越えて読み込もうとしました", path_, 0);
             position_ += count;
             return;
         }
-        if (position_ - w->Start >= w->Length) Fail("Read beyond end of file", path_, 0);
+        if (position_ - w->Start >= w->Length)
+            Fail("の終わりを越えて読み込もうとしました", path_, 0);
         const std::size_t offset = static_cast<std::size_t>(position_ - w->Start);
         const std::size_t part = std::min(count, w->Length - offset);
         std::memcpy(out, w->Bytes.data() + offset, part);
@@ -150,7 +152,7 @@ void TBinaryFile::BlockRead(void* buffer, std::size_t count) {
 std::uint64_t TBinaryFile::FileSize() {
     RequireOpen();
     struct stat status;
-    if (::fstat(fd_, &status) != 0) Fail("Seek error in file", path_, errno);
+    if (::fstat(fd_, &status) != 0) Fail("でシークできません", path_, errno);
     return static_cast<std::uint64_t>(status.st_size);
 }
 

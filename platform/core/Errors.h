@@ -34,7 +34,9 @@ public:
 
 // Memory that cannot be had, or that a request would take beyond the limit
 // set for it: caught and shown where any failed allocation is.
+inline constexpr const char* OutOfMemoryText = "メモリが不足しています";
+
 class EOutOfMemory : public std::bad_alloc {
 public:
-    const char* what() const noexcept override { return "Out of memory"; }
+    const char* what() const noexcept override { return OutOfMemoryText; }
 };

@@ -8,6 +8,7 @@
 
 #include "platform/app/QtConvert.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SystemErrors.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace {
@@ -117,7 +118,8 @@ void TBitmap::ReplaceWith(const QImage& image, TPixelFormat format) {
 
 void TBitmap::LoadFromFile(const std::string& path) {
     QImage image;
-    if (!image.load(ToQString(path))) throw EInvalidGraphic("Cannot read the picture file " + path);
+    if (!image.load(ToQString(path)))
+        throw EInvalidGraphic(PathErrorText("画像ファイル", path, "を読み込めません", 0));
     ReplaceWith(image.convertToFormat(QImage::Format_BGR888), pf24bit);
     Changed();
 }

@@ -54,7 +54,7 @@ void TPicture::LoadFromFile(const std::string& path) {
         return;
     }
     if (ext != "jpg" && ext != "jpeg")
-        throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
+        throw EInvalidGraphic("未知の画像ファイル拡張子です (." + ext + ")");
     auto jpeg = std::make_unique<TJPEGImage>();
     jpeg->LoadFromFile(path);
     TakeGraphic(std::move(jpeg));

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/Errors.h"
+#include "platform/core/SystemErrors.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,7 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 }
 
 [[noreturn]] void FailRead(const std::string& folder, const std::error_code& error) {
-    throw EInOutError("Cannot read folder '" + folder + "': " + error.message());
+    throw EInOutError(PathErrorText("フォルダ", folder, "を読み込めません", error.value()));
 }
 
 // Every visible entry of a folder for which `keep` holds, sorted.

@@ -1,9 +1,11 @@
 #include "platform/shell/ShellNodes.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/Errors.h"
+#include "platform/core/SystemErrors.h"
 #include "platform/shell/FolderListing.h"
 #include "platform/shell/ShellFolders.h"
 
@@ -27,7 +29,8 @@ std::vector<ShellNode> SubfolderNodes(const std::string& folder) {
 }
 
 ShellNode FolderRoot(const std::string& path) {
-    if (!FolderListing::FolderExists(path)) throw EInOutError("Cannot open folder '" + path + "'");
+    if (!FolderListing::FolderExists(path))
+        throw EInOutError(PathErrorText("フォルダ", path, "を開けません", ENOENT));
     return FolderNode(FolderListing::AbsoluteFolder(path));
 }
 

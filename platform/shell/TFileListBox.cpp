@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,11 +11,12 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
-#include "platform/shell/FolderListing.h"
 #include "platform/app/QtConvert.h"
-#include "platform/controls/SingleSelectView.h"
 #include "platform/app/TApplication.h"
+#include "platform/controls/SingleSelectView.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SystemErrors.h"
+#include "platform/shell/FolderListing.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ void TFileListBox::ApplyColor() {
 }
 
 void TFileListBox::SetDirectory(const std::string& folder) {
-    if (folder.empty()) throw EInOutError("Cannot enter folder ''");
+    if (folder.empty())
+        throw EInOutError(PathErrorText("フォルダ", "", "に移動できません", ENOENT));
     const std::string absolute = FolderListing::AbsoluteFolder(folder);
     if (absolute == directory_) return;
     Enter(absolute);
@@ -118,7 +119,7 @@ void TFileListBox::Update() {
 void TFileListBox::Enter(const std::string& folder) {
     std::vector<std::string> names = FolderListing::ReadFiles(folder, mask_);
     if (::chdir(folder.c_str()) != 0)
-        throw EInOutError("Cannot enter folder '" + folder + "': " + std::strerror(errno));
+        throw EInOutError(PathErrorText("フォルダ", folder, "に移動できません", errno));
     directory_ = folder;
     ShowItems(names);
     Fire(OnChange, this);

@@ -11,6 +11,7 @@
 #include "platform/app/TApplication.h"
 #include "platform/controls/SingleSelectView.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SystemErrors.h"
 #include "platform/shell/FolderListing.h"
 
 namespace {
@@ -239,7 +240,8 @@ void TShellTreeView::SetPath(const std::string& path) {
     TTreeNode* found = nullptr;
     if (TTreeNode* top = TopNode(); top != nullptr && !path.empty())
         found = Find(top, FolderListing::AbsoluteFolder(path));
-    if (found == nullptr) throw EInOutError("Cannot find folder '" + path + "' in the folder tree");
+    if (found == nullptr)
+        throw EInOutError(PathErrorText("フォルダ", path, "がフォルダツリーにありません", 0));
     SetSelected(found);
     Tree()->scrollToItem(found->item_);
 }

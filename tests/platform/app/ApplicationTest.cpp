@@ -77,8 +77,8 @@ TEST_F(ApplicationTest, DispatchShowsWhatAHandlerRaisesInTheStandardErrorBox) {
         {[] { throw EInOutError("File not found"); }, "File not found."},
         {[] { throw EInvalidGraphic("JPEG error #53"); }, "JPEG error #53."},
         {[] { throw std::runtime_error("broken!"); }, "broken!"},
-        {[] { throw std::bad_alloc(); }, "Out of memory."},
-        {[] { throw 42; }, "Unknown error."},
+        {[] { throw std::bad_alloc(); }, "メモリが不足しています."},
+        {[] { throw 42; }, "不明なエラーです."},
     };
     for (const Case& c : cases) {
         ScriptedModal modal;

@@ -134,7 +134,8 @@ TEST(TImageTest, PictureThatFailsToDecodeIsReportedOnceAndDrawsNothing) {
     } cases[] = {
         {JpegFixture::BreakLastScan(JpegFixture::Make(64, 64, false, true)), ""},
         // A few hundred bytes claiming 60000 x 60000: beyond the memory limit.
-        {JpegFixture::WithClaimedSize(JpegFixture::Make(16, 16), 60000, 60000), "Out of memory."},
+        {JpegFixture::WithClaimedSize(JpegFixture::Make(16, 16), 60000, 60000),
+         "メモリが不足しています."},
     };
     for (const auto& c : cases) {
         TImage image(nullptr);
