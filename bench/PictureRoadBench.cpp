@@ -8,7 +8,8 @@
 //   BM_StepDecodedAhead  a step to the next file, decoded ahead, up to its paint;
 //   BM_StepNotAhead      a step to a file that was not decoded ahead;
 //   BM_GuideCopy         the guide copy at the idle moment until it is drawn,
-//                        with the interface thread's own share as a counter.
+//                        with the interface thread's own share as a counter;
+//   BM_RepaintOfShownPicture  a repaint of the picture once shown.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 #include <time.h>
@@ -207,6 +208,17 @@ void BM_GuideCopy(benchmark::State& state) {
         benchmark::Counter(interfaceMs, benchmark::Counter::kAvgIterations);
 }
 
+// The shown picture painted again, unchanged (an uncovered window, a moved
+// neighbour): the decoded pixels are kept, and so is their reduced copy.
+void BM_RepaintOfShownPicture(benchmark::State& state) {
+    SetView(2, false);
+    if (!ShowFile(0)) {
+        state.SkipWithError("the picture did not load");
+        return;
+    }
+    for (auto _ : state) Form1->Image1->Repaint();
+}
+
 void ZoomSteps(benchmark::internal::Benchmark* b) { b->ArgNames({"zoom"})->DenseRange(-3, 3); }
 
 void ZoomStepsAndModes(benchmark::internal::Benchmark* b) {
@@ -224,6 +236,7 @@ BENCHMARK(BM_StepDecodedAhead)
     ->UseRealTime();
 BENCHMARK(BM_StepNotAhead)->Apply(ZoomStepsAndModes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuideCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintOfShownPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The camera photo, or a stand-in of its size and detail.
 std::string PrepareFolder(TempFolder& temp) {
