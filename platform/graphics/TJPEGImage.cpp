@@ -172,12 +172,15 @@ void CheckDecodeMemory(jpeg_decompress_struct& info, std::uint64_t bitmapBytes, 
 }
 
 // Absorbs the rest of the scan being read, up to the next scan or the end.
-void ReadScan(Decompressor& d) {
+// False when libjpeg can read no further (it never waits for data in memory,
+// but a decode must not spin should it say so).
+bool ReadScan(Decompressor& d) {
     jpeg_decompress_struct& info = d.Info();
     int result = JPEG_SUSPENDED;
     do {
         d.Run([&] { result = jpeg_consume_input(&info); });
     } while (result != JPEG_REACHED_SOS && result != JPEG_REACHED_EOI && result != JPEG_SUSPENDED);
+    return result != JPEG_SUSPENDED;
 }
 
 // One output pass over the coefficients absorbed so far.
@@ -225,12 +228,12 @@ void DecodeScans(Decompressor& d, TBitmap& bitmap, bool display, std::size_t siz
     jpeg_decompress_struct& info = d.Info();
     PassPacer pacer;
     for (;;) {
-        ReadScan(d);
+        const bool readOn = ReadScan(d);
         bool complete = false;
         d.Run([&] { complete = jpeg_input_complete(&info) != 0; });
         // At the start of scan n + 1, n scans are whole; at the end, all are.
         const int whole = complete ? info.input_scan_number : info.input_scan_number - 1;
-        const bool last = complete || whole >= TJPEGImage::ScanLimit;
+        const bool last = complete || !readOn || whole >= TJPEGImage::ScanLimit;
         if (last || (display && pacer.Due())) {
             const auto start = PassPacer::Clock::now();
             OutputPass(d, bitmap, whole);
