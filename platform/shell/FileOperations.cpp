@@ -76,22 +76,46 @@ bool SameFile(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
+bool FlagUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
+
+// renameat2 with RENAME_NOREPLACE, or a hard link and the removal of the old
+// name where the file system lacks the flag; errno says why it failed.
+bool RenameExclusive(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (!FlagUnsupported(errno) || ::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) == 0) return true;
+    const int error = errno;
+    ::unlink(to.c_str());
+    errno = error;
+    return false;
+}
+
+std::string TemporaryName(const std::string& folder, const char* kind) {
+    static std::atomic<unsigned> counter{0};
+    return folder + ".lumirel-" + kind + "-" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++);
+}
+
 // A case-blind file system finds the file itself under a name that differs
-// only in case; a plain rename then changes the case of its name.
+// only in case, and the kernel makes a rename between two names of one file
+// a success that changes nothing. So the file goes to a free temporary name
+// first, then on to the new one (back again should that name be taken).
 bool RenameCaseOnly(const std::string& from, const std::string& to) {
     const auto [fromFolder, fromName] = SplitPath(from);
     const auto [toFolder, toName] = SplitPath(to);
     if (fromFolder != toFolder || fromName == toName ||
         !FolderListing::SameText(fromName, toName) || !SameFile(from, to))
         return false;
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-bool FlagUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
-
-std::string TemporaryLinkName(const std::string& folder) {
-    static std::atomic<unsigned> counter{0};
-    return folder + ".lumirel-link-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    std::string temporary;
+    for (int attempt = 0;; ++attempt) {
+        temporary = TemporaryName(fromFolder, "rename");
+        if (RenameExclusive(from, temporary)) break;
+        if (errno != EEXIST || attempt == 100) return false;
+    }
+    if (RenameExclusive(temporary, to)) return true;
+    RenameExclusive(temporary, from);
+    return false;
 }
 
 }  // namespace
@@ -116,18 +140,7 @@ bool CopyFileExclusive(const std::string& source, const std::string& destination
 }
 
 bool MoveFileNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    int error = errno;
-    if (FlagUnsupported(error)) {
-        if (::link(from.c_str(), to.c_str()) == 0) {
-            if (::unlink(from.c_str()) == 0) return true;
-            ::unlink(to.c_str());
-            return false;
-        }
-        error = errno;
-    }
-    return error == EEXIST && RenameCaseOnly(from, to);
+    return RenameExclusive(from, to) || (errno == EEXIST && RenameCaseOnly(from, to));
 }
 
 bool MakeSymbolicLink(const std::string& target, const std::string& link) {
@@ -136,7 +149,7 @@ bool MakeSymbolicLink(const std::string& target, const std::string& link) {
     const std::string folder = SplitPath(link).first;
     std::string temporary;
     for (int attempt = 0;; ++attempt) {
-        temporary = TemporaryLinkName(folder);
+        temporary = TemporaryName(folder, "link");
         if (::symlink(target.c_str(), temporary.c_str()) == 0) break;
         if (errno != EEXIST || attempt == 100) return false;
     }

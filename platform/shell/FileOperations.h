@@ -17,8 +17,8 @@ bool CopyFileExclusive(const std::string& source, const std::string& destination
 // Renames a file, never replacing an entry of the new name: renameat2 with
 // RENAME_NOREPLACE, or a hard link and the removal of the old name where the
 // file system lacks the flag. A new name that differs only in case and that a
-// case-blind file system takes for the file itself is a plain rename. True
-// when the file now has the new name.
+// case-blind file system takes for the file itself goes by way of a free
+// temporary name. True when the file now has the new name.
 bool MoveFileNoReplace(const std::string& from, const std::string& to);
 
 // Makes `link` a symbolic link to `target`. The link is made under a

@@ -132,6 +132,22 @@ TEST(MoveFileNoReplaceTest, RenamesButNeverReplaces) {
     EXPECT_FALSE(Exists(temp.PathOf("d.JPG")));
 }
 
+// Two names of one file, as a case-blind file system (a camera's card) sees a
+// name and its case variant: a rename between them does nothing and still
+// succeeds, so true is said only when the old name is really gone.
+TEST(MoveFileNoReplaceTest, NamesOfOneFileDifferingInCase) {
+    TempFolder temp;
+    const std::string lower = temp.MakeFile("img_0001.jpg", "picture");
+    const std::string upper = temp.PathOf("IMG_0001.JPG");
+    fs::create_hard_link(lower, upper);
+
+    EXPECT_FALSE(MoveFileNoReplace(lower, upper));
+    EXPECT_EQ(FileBytes(lower), "picture");
+    EXPECT_EQ(FileBytes(upper), "picture");
+    // Nothing is left under another name on the way.
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.PathOf("")), {}), 2);
+}
+
 TEST(MakeSymbolicLinkTest, MakesAndReplacesOnlyLinks) {
     TempFolder temp;
     const std::string first = temp.MakeFile("pictures/IMG_0001.JPG");
