@@ -233,9 +233,10 @@ QImage Logo() {
 
     QFont sub("DejaVu Sans");
     sub.setPixelSize(11);
+    sub.setWeight(QFont::Bold);
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
     p.setFont(sub);
-    p.setPen(Ink(150, 170, 180));
+    p.setPen(Ink(200, 225, 232));
     p.drawText(QRectF(82, 58, 220, 14), Qt::AlignLeft | Qt::AlignVCenter, "PICTURES  &  EXIF");
     // A thin line that catches the light under the name.
     QLinearGradient line(82, 0, 300, 0);

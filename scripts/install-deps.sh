@@ -9,7 +9,7 @@ packages=(
     libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
-    xvfb xauth openbox wmctrl xdotool x11-utils xcompmgr
+    xvfb xauth openbox wmctrl xdotool x11-utils xcompmgr imagemagick
     poppler-utils
     clang libclang-rt-14-dev
     libexiv2-dev
