@@ -19,6 +19,8 @@ std::vector<TColor> GreyRamp() {
     return ramp;
 }
 
+int BytesPerPixel(TPixelFormat format) { return format == pf8bit ? 1 : format == pf32bit ? 4 : 3; }
+
 QImage::Format QtFormat(TPixelFormat format) {
     switch (format) {
         case pf8bit:
@@ -60,20 +62,29 @@ TBitmap::TBitmap() : palette_(GreyRamp()) {}
 TBitmap::~TBitmap() = default;
 
 int TBitmap::StrideFor(int width, TPixelFormat format) {
-    const int bytes = width * (format == pf8bit ? 1 : format == pf32bit ? 4 : 3);
+    const int bytes = width * BytesPerPixel(format);
     return (bytes + 3) / 4 * 4;
 }
 
-void TBitmap::Reallocate(int width, int height, TPixelFormat format, bool keepPixels) {
+void TBitmap::Reallocate(int width, int height, TPixelFormat format, bool keepPixels, bool black) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     const int stride = StrideFor(width, format);
     std::unique_ptr<unsigned char, FreeBytes> pixels;
     if (width > 0 && height > 0) {
-        // calloc: black, and the pages of a large picture are not touched twice.
-        pixels.reset(static_cast<unsigned char*>(
-            std::calloc(static_cast<std::size_t>(stride), static_cast<std::size_t>(height))));
+        // Once glibc's mmap threshold has risen past a picture's size (after the first
+        // large block is freed), calloc clears reused memory: a pass over the whole
+        // picture that a decoder about to write every pixel does without.
+        const std::size_t size =
+            static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+        pixels.reset(static_cast<unsigned char*>(black ? std::calloc(size, 1) : std::malloc(size)));
         if (!pixels) throw std::bad_alloc();
+        const int used = width * BytesPerPixel(format);
+        if (!black && used < stride) {
+            for (int y = 0; y < height; ++y)
+                std::memset(pixels.get() + static_cast<std::size_t>(y) * stride + used, 0,
+                            static_cast<std::size_t>(stride - used));
+        }
         if (keepPixels && pixels_) {
             const int rows = std::min(height, height_);
             const int bytes = std::min(stride, stride_);
@@ -87,6 +98,12 @@ void TBitmap::Reallocate(int width, int height, TPixelFormat format, bool keepPi
     height_ = height;
     stride_ = stride;
     format_ = format;
+}
+
+void TBitmap::SetSizeForOverwrite(int width, int height) {
+    if (width == width_ && height == height_) return;
+    Reallocate(width, height, format_, false, false);
+    Changed();
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -28,6 +28,10 @@ public:
     bool Empty() const override { return width_ == 0 || height_ == 0; }
     // Keeps the pixels of the part that the old and new size share.
     void SetSize(int width, int height);
+    // --- for platform/ only ---
+    // A new size whose pixels are all about to be written (by a decoder): they
+    // are left as the memory comes, only the padding at each row's end is black.
+    void SetSizeForOverwrite(int width, int height);
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
 
@@ -77,7 +81,7 @@ private:
     struct FreeBytes {
         void operator()(unsigned char* p) const { std::free(p); }
     };
-    void Reallocate(int width, int height, TPixelFormat format, bool keepPixels);
+    void Reallocate(int width, int height, TPixelFormat format, bool keepPixels, bool black = true);
     void ReplaceWith(const QImage& image, TPixelFormat format);
 
     int width_ = 0;

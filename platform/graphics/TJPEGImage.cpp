@@ -293,7 +293,10 @@ std::unique_ptr<TBitmap> DecodeJpeg(const std::vector<unsigned char>& bytes,
 
     bitmap->SetPixelFormat(format);
     if (quantize && !scans) bitmap->SetPalette(ColourMap(info));
-    bitmap->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    // Every row is written before the picture is shown or handed out: the first
+    // pass of a multi-scan file covers the whole picture too.
+    bitmap->SetSizeForOverwrite(static_cast<int>(info.output_width),
+                                static_cast<int>(info.output_height));
     if (onPass) onPass(*bitmap, psStarting, 0);
     if (scans) {
         DecodeScans(d, *bitmap, options.ProgressiveDisplay, bytes.size(), onPass);

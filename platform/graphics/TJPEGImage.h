@@ -29,7 +29,7 @@ struct TJPEGDecodeOptions {
     bool operator==(const TJPEGDecodeOptions&) const = default;
 };
 
-// During a decode: psStarting once the picture has its size (all black),
+// During a decode: psStarting once the picture has its size (its pixels not yet written),
 // then, with progressive display, psRunning after each pass that is worth
 // showing, the last one being the final picture.
 using TJPEGPassEvent = std::function<void(TBitmap& picture, TProgressStage stage, int percentRead)>;
