@@ -3,11 +3,13 @@
 // libjpeg alone, as the benchmarks set it beside the program's own decoding:
 // one decompression of a file's bytes into 24-bit B, G, R rows.
 
-#include <jpeglib.h>
-
 #include <csetjmp>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
+
+// After <cstdio>: jpeglib.h uses FILE and size_t without including them.
+#include <jpeglib.h>
 
 struct TBareDecodeOptions {
     unsigned ScaleDenominator = 1;  // 1, 2, 4 or 8

@@ -73,6 +73,8 @@ void TForm1::ShowProgress(int Steps) {
     ProgressBar1->SetPosition(0);
     ProgressBar1->SetTop((ScrollBox1->ClientHeight() - ProgressBar1->Height()) / 2);
     ProgressBar1->SetLeft((ScrollBox1->ClientWidth() - ProgressBar1->Width()) / 2);
+    // Over the tiles, which are made after it.
+    ProgressBar1->BringToFront();
     ProgressBar1->Show();
 }
 
@@ -115,8 +117,9 @@ void TForm1::BuildThumbnails() {
             TForm1* form;
             ~EnableAgain() { form->SetEnabled(true); }
         } enableAgain{this};
-        const auto pictures = ThumbnailGrid::MakeTilePictures(paths, ThumbnailGrid::TileDecoding);
         try {
+            const auto pictures =
+                ThumbnailGrid::MakeTilePictures(paths, ThumbnailGrid::TileDecoding);
             for (int j = 0; j < count; ++j) {
                 made.emplace_back(MakeThumbnail(j, paths[j]));
                 MyTImage* tile = made.back().get();
