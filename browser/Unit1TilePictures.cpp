@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    static constexpr int LookAhead = 2;  // decoded pictures waiting per worker, at most
+    static constexpr int LookAhead = 4;  // fitted pictures waiting per worker, at most
 
     static std::vector<TDecodeJob> Jobs(std::vector<std::string> paths) {
         std::vector<TDecodeJob> jobs;
