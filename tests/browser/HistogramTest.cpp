@@ -352,6 +352,22 @@ TEST_F(Histogram7, APictureThatFailedToDecodeOpensTheWindowWithFlatCurves) {
     EXPECT_EQ(At(Form7->Image1, 100, 200), Grey);
 }
 
+// The picture fails only when it is decoded for the counting: the window is
+// open all the same, and the error then reaches the error box.
+TEST_F(Histogram7, ADecodeErrorWhileCountingStillOpensTheWindowThenShowsTheError) {
+    const std::string folder = temp_.MakeFolder("late");
+    JpegFixture::Save(folder + "/broken.jpg",
+                      JpegFixture::BreakLastScan(JpegFixture::Make(320, 240, false, true)));
+    ChooseFolder(folder);
+    ASSERT_NE(Form1->Image1->Picture()->Graphic(), nullptr);
+    modal_.Boxes.clear();
+    EXPECT_FALSE(Application->Dispatch([this] { Open(); }));
+    EXPECT_TRUE(HistogramOpen);
+    EXPECT_TRUE(Form7->Visible());
+    ASSERT_EQ(modal_.Boxes.size(), 1u);
+    EXPECT_EQ(modal_.Boxes[0].Icon, biError);
+}
+
 TEST_F(Histogram7, ClosingWithAnEmptyListStillEnablesTheThumbnailButton) {
     ChooseFolder(temp_.MakeFolder("empty"));
     Open();
