@@ -20,9 +20,9 @@ void TForm1::Button2Click(TObject*) {
             failure = std::current_exception();
         }
     }
-    // Shown when hidden, raised without moving when already open.
+    // Shown when hidden; when already open it stays where it is, above the
+    // main window as a window on top.
     Form7->Show();
-    Form7->BringToFront();
     Form7->SetWindowState(wsNormal);
     BringToFront();
     if (failure) std::rethrow_exception(failure);

@@ -65,6 +65,8 @@ void TForm7::CreateComponents() {
     SetBorderStyle(bsSizeable);
     SetBorderIcons(0);
     SetFormStyle(fsStayOnTop);
+    // Each showing hands the activation back to the main window.
+    SetActivateOnShow(false);
     SetAlphaBlendValue(StartOpacity);
     SetAlphaBlend(true);
     SetColor(clBtnFace);

@@ -347,6 +347,11 @@ void TForm::ApplyOpacity() {
     }
 }
 
+void TForm::SetActivateOnShow(bool on) {
+    activateOnShow_ = on;
+    Widget()->setAttribute(Qt::WA_ShowWithoutActivating, !on);
+}
+
 void TForm::SetTransparentColor(bool on) {
     transparentColor_ = on;
     UpdateShapeLater();

@@ -92,6 +92,12 @@ public:
     int AlphaBlendValue() const { return alphaBlendValue_; }
     void SetAlphaBlendValue(int value);
 
+    // Off: showing the window leaves the active window active (for a window
+    // that hands the activation back at once, so that the window manager
+    // does not take it away again once the new window is mapped).
+    bool ActivateOnShow() const { return activateOnShow_; }
+    void SetActivateOnShow(bool on);
+
     // With TransparentColor on, every pixel of exactly TransparentColorValue
     // is see-through: the window's shape follows what it shows, after each
     // repaint.
@@ -142,6 +148,7 @@ private:
     bool alphaBlend_ = false;
     bool clearShaped_ = false;
     int alphaBlendValue_ = 255;
+    bool activateOnShow_ = true;
     bool transparentColor_ = false;
     TColor transparentColorValue_ = clBlack;
     bool shapePending_ = false;

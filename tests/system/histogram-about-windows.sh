@@ -71,6 +71,8 @@ done
 [[ $above -eq 1 ]] || fail "the histogram window is not over the main window"
 xprop -id "$histwin" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
     fail "the histogram window does not stay on top"
+# The opening hands the activation back to the main window.
+[[ "$(xdotool getactivewindow)" == "$win" ]] || fail "the main window is not the active one"
 shot histogram
 
 # Closed by its button, then the About window from the panel's menu (its last item).
