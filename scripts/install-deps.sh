@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libxcb1-dev
     libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-ipafont-gothic
+    fonts-horai-umefont fonts-ipafont-gothic qt6-translations-l10n
     xvfb xauth openbox wmctrl xdotool x11-utils xcompmgr imagemagick
     poppler-utils
     clang libclang-rt-14-dev

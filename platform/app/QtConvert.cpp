@@ -74,7 +74,10 @@ TColor ToTColor(const QColor& color) { return RGB(color.red(), color.green(), co
 TColor ColorToRGB(TColor color) { return IsSystemColor(color) ? ToTColor(ToQColor(color)) : color; }
 
 QFont ToQFont(const TFont& font) {
-    QFont result(ToQString(TFont::Substitute(font.Name())));
+    QStringList families;
+    for (const std::string& family : TFont::Families(font.Name())) families << ToQString(family);
+    QFont result;
+    result.setFamilies(families);
     result.setPixelSize(font.PixelHeight() > 0 ? font.PixelHeight() : 12);
     result.setBold((font.Style() & fsBold) != 0);
     result.setItalic((font.Style() & fsItalic) != 0);

@@ -7,12 +7,17 @@ namespace {
 struct FontSubstitution {
     const char* windowsName;
     const char* family;
+    const char* fallback;
 };
 
-// The Japanese Windows fonts and the IPA fonts of the same kind.
+// The Japanese Windows fonts and the fonts of the same kind that Debian has:
+// proportional Gothic for the P and UI fonts, fixed-width Gothic for the
+// other. Of those measured at the window's pixel sizes, the Ume fonts are
+// the ones in which the texts fit their boxes (see the README).
 constexpr FontSubstitution kSubstitutions[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"MS UI Gothic", "IPAPGothic"},
-    {"ＭＳ ゴシック", "IPAGothic"},    {"MS Gothic", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "Ume P Gothic", "IPAPGothic"}, {"MS PGothic", "Ume P Gothic", "IPAPGothic"},
+    {"MS UI Gothic", "Ume UI Gothic", "IPAPGothic"},   {"ＭＳ ゴシック", "Ume Gothic", "IPAGothic"},
+    {"MS Gothic", "Ume Gothic", "IPAGothic"},
 };
 
 // Rounds a * b / c to nearest, as the points-to-pixels conversion does.
@@ -58,10 +63,10 @@ void TFont::Assign(const TFont& other) {
     Changed();
 }
 
-std::string TFont::Substitute(const std::string& name) {
+std::vector<std::string> TFont::Families(const std::string& name) {
     for (const FontSubstitution& s : kSubstitutions)
-        if (name == s.windowsName) return s.family;
-    return name;
+        if (name == s.windowsName) return {s.family, s.fallback};
+    return {name};
 }
 
 void TFont::Changed() {

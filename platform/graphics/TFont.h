@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/TColor.h"
 
@@ -39,8 +40,11 @@ public:
     // Copies every setting and raises OnChange once.
     void Assign(const TFont& other);
 
-    // The family that stands in for a Windows font name on this platform.
-    static std::string Substitute(const std::string& name);
+    // The families that stand in for a Windows font name on this platform,
+    // best first: the Ume fonts, whose widths let the texts fit the boxes
+    // laid out for the Windows fonts, then the IPA fonts. Other names stand
+    // for themselves.
+    static std::vector<std::string> Families(const std::string& name);
 
     // Raised after every change; the owning control applies the font.
     std::function<void()> OnChange;

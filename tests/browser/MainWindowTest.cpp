@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QWidget>
@@ -23,6 +24,7 @@
 #include "browser/Unit9.h"
 #include "browser/forms/Form1.h"
 #include "platform/app/MessageBoxes.h"
+#include "platform/app/QtConvert.h"
 #include "platform/app/TApplication.h"
 #include "platform/app/TColorDialog.h"
 #include "platform/app/TScreen.h"
@@ -622,6 +624,25 @@ TEST_F(MainWindow, DesignLayout) {
     EXPECT_EQ(Form1->Constraints().MinHeight, 300);
     EXPECT_FALSE(Form1->ShellTreeView1->ShowRoot());  // no lines or button beside the root
     EXPECT_EQ(Form1->TrackBar1->BorderWidth(), 2);
+}
+
+// The widest texts the window writes show whole in the boxes laid out for the
+// Windows fonts: the size at 400 % of an 11-megapixel photo inside the group
+// box, a three-digit percentage beside the reduction mark, a four-digit
+// position, and the date in its status-bar panel (less its bevel and margins).
+TEST_F(MainWindow, TheWidestTextsFitTheirBoxes) {
+    Create();
+    Form1->Show();
+    Form1->Label1->SetCaption("ｻｲｽﾞ : 16256×10816");
+    EXPECT_LE(Form1->Label1->Left() + Form1->Label1->Width(), Form1->GroupBox1->Width());
+    Form1->Label3->SetCaption("1234 / 1234");
+    EXPECT_GE(Form1->Label3->Left(), 0);
+    Form1->Label2->SetCaption("■");
+    Form1->Label4->SetCaption("400 %");
+    EXPECT_GE(Form1->Label4->Left(), Form1->Label2->Left() + Form1->Label2->Width());
+    const QFontMetrics status(ToQFont(*Form1->StatusBar1->Font()));
+    const int dateRoom = Form1->StatusBar1->Panels()->Items(1)->Width() - 2 - 4;
+    EXPECT_LE(status.horizontalAdvance(QString::fromUtf8("05-12-20 16:08:08")), dateRoom);
 }
 
 TEST_F(MainWindow, StayOnTopAndHints) {

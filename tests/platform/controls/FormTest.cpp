@@ -159,10 +159,10 @@ TEST_F(FormTest, FontsColoursAndHintsComeFromTheParentUntilSetOwn) {
     own->Font()->SetHeight(-13);
     panel->Font()->SetName("ＭＳ ゴシック");
     EXPECT_EQ(inner->Font()->Name(), "ＭＳ ゴシック");
-    EXPECT_EQ(inner->Widget()->font().family(), "IPAGothic");
+    EXPECT_EQ(inner->Widget()->font().family(), "Ume Gothic");
     EXPECT_EQ(inner->Widget()->font().pixelSize(), 12);
     EXPECT_FALSE(own->ParentFont());
-    EXPECT_EQ(own->Widget()->font().family(), "IPAPGothic");
+    EXPECT_EQ(own->Widget()->font().family(), "Ume UI Gothic");
     EXPECT_EQ(own->Widget()->font().pixelSize(), 13);
 
     form->SetColor(clBlack);
