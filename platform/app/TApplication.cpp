@@ -3,7 +3,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <QWidget>
 #include <cstdlib>
@@ -31,6 +33,18 @@ int PrepareQtEnvironment() {
 }
 
 const int kQtEnvironment = PrepareQtEnvironment();
+
+// Qt's own dialogs and texts (colour, print and page setup, the editing menus)
+// speak Japanese like every window of the program; Debian's
+// qt6-translations-l10n holds the catalogue.
+void InstallJapaneseTranslation() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 
 TApplication theApplication;
 
@@ -117,6 +131,7 @@ bool TApplication::Initialize() {
 void TApplication::Attach() {
     if (hooks_ != nullptr || QCoreApplication::instance() == nullptr) return;
     hooks_ = std::make_unique<Hooks>();
+    InstallJapaneseTranslation();
     qApp->installEventFilter(hooks_.get());
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

@@ -91,6 +91,23 @@ TEST_F(ApplicationTest, DispatchShowsWhatAHandlerRaisesInTheStandardErrorBox) {
     }
 }
 
+// Qt's own dialogs speak Japanese: the colour dialog's labels and the
+// standard buttons of the print and page-setup dialogs.
+TEST_F(ApplicationTest, QtsOwnTextsAreJapanese) {
+    const struct {
+        const char* context;
+        const char* source;
+        const char* japanese;
+    } cases[] = {
+        {"QColorDialog", "&Basic colors", "基本カラー"},
+        {"QPlatformTheme", "Cancel", "キャンセル"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QCoreApplication::translate(c.context, c.source);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.japanese))) << text.toStdString();
+    }
+}
+
 TEST_F(ApplicationTest, DispatchOfAHandlerThatRaisesNothingShowsNothing) {
     ScriptedModal modal;
     bool ran = false;
