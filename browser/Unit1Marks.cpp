@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "browser/MyTImage.h"
 #include "browser/Unit1.h"
@@ -60,14 +61,16 @@ void TForm1::N29Click(TObject*) {
 
 void TForm1::N28Click(TObject*) {
     if (!Confirmed(DeletionMarks::DeleteQuestion(DeleteMarkCount))) return;
+    // The tiles' own files, whatever the list holds at their positions now;
+    // taken first, as a message box below lets other handlers run.
+    std::vector<std::string> marked;
+    for (int i = 0; i < ThumbnailCount; ++i)
+        if (Thumbnails[i]->DeleteMark) marked.push_back(Thumbnails[i]->FilePath);
     ShowProgress(DeleteMarkCount);
-    for (int i = 0; i < ThumbnailCount; ++i) {
-        const MyTImage* tile = Thumbnails[i];
-        // The tile's own file, whatever the list holds at that position now.
-        if (!tile->DeleteMark || !IsFile(tile->FilePath)) continue;
+    for (const std::string& path : marked) {
+        if (!IsFile(path)) continue;
         // Into the trash only: a file that cannot go there stays where it is.
-        if (!Trash::MoveToTrash(tile->FilePath))
-            ShowMessage(DeletionMarks::TrashFailedText(tile->FilePath));
+        if (!Trash::MoveToTrash(path)) ShowMessage(DeletionMarks::TrashFailedText(path));
         ProgressBar1->StepIt();
     }
     ProgressBar1->Hide();
