@@ -11,8 +11,8 @@
 #include "platform/controls/TScrollBox.h"
 #include "platform/controls/TSpinEdit.h"
 #include "platform/core/Errors.h"
-#include "platform/graphics/TJPEGImage.h"
 #include "platform/core/FileSystem.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "platform/shell/FolderListing.h"
 #include "platform/shell/TFileListBox.h"
 
@@ -70,6 +70,9 @@ void TFullScreenForm::SetDecodeOptions() {
 void TFullScreenForm::LoadPicture(const std::string& Path) {
     Image1->Picture()->LoadFromFile(Path);
     SetDecodeOptions();
+    // Decoded while out of sight, even where a see-through window is not
+    // painted, so that the reveal is nothing but the change of opacity.
+    Image1->PrepareSoon();
 }
 
 void TFullScreenForm::Image1Click(TObject*) {

@@ -28,7 +28,8 @@ protected:
     // Builds the window's look and its picture (forms/FullScreenForm.cpp).
     TFullScreenForm(TComponent* Owner, const char* Name);
     void CreateParams(TCreateParams& Params) override;
-    // Loads the file into Image1 with the decoding options above.
+    // Loads the file into Image1 with the decoding options above; it is
+    // decoded as soon as the current event is over.
     void LoadPicture(const std::string& Path);
 };
 

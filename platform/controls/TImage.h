@@ -44,6 +44,11 @@ public:
     // Where the picture is drawn, in client coordinates.
     TRect DestRect() const;
 
+    // Makes the picture ready for drawing once the current event is over, as
+    // its first paint would, also in a window that the screen does not paint
+    // (one made see-through), so that showing it later costs nothing.
+    void PrepareSoon() { PrepareLater(); }
+
     // While the picture is being made (a JPEG decoded); after each scan of a
     // progressive one with RedrawNow.
     TProgressEvent OnProgress;

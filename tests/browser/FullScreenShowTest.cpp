@@ -198,6 +198,26 @@ TEST_F(FullScreenSlides, StepsAlternateBetweenTheTwoWindows) {
     EXPECT_TRUE(Form9->Timer1->Enabled());
 }
 
+// The picture that the next fade reveals is decoded while it is out of sight,
+// also in the see-through upper window, which the screen may not paint: the
+// reveal is then only the change of opacity.
+TEST_F(FullScreenSlides, TheNextPictureIsDecodedBeforeItsReveal) {
+    ChooseFolder(MakeFolder("big", {{"a.jpg", 320, 240}, {"b.jpg", 320, 240}}));
+    Start();
+    RunUntilIdle();
+    ASSERT_NE(Lower(), nullptr);
+    EXPECT_FALSE(Lower()->NeedsPreparing());
+    Step();  // fade out: the upper window is see-through and takes the next picture
+    ASSERT_EQ(Opacity(), 0);
+    ASSERT_NE(Upper(), nullptr);
+    RunUntilIdle();
+    EXPECT_FALSE(Upper()->NeedsPreparing());
+    Step();  // fade in: the lower window, now covered, takes the next one
+    RunUntilIdle();
+    EXPECT_FALSE(Lower()->NeedsPreparing());
+    EXPECT_TRUE(modal_.Boxes.empty());
+}
+
 // Each load takes the full-size, accurate decode, whatever the main window's zoom and grey.
 TEST_F(FullScreenSlides, PicturesAreDecodedAtFullSizeInColour) {
     ChooseFolder(MakeFolder("big", {{"a.jpg", 320, 240}, {"b.jpg", 320, 240}}));
