@@ -2,7 +2,6 @@
 #include "browser/Unit1.h"
 #include "browser/Unit1Road.h"
 #include "platform/app/MessageBoxes.h"
-#include "platform/app/TTimer.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TCheckBox.h"
 #include "platform/controls/TImage.h"
@@ -49,11 +48,9 @@ void TForm1::EnterThumbnailView() {
     ScrollBox1->VertScrollBar()->SetIncrement(ThumbnailLineStep());
     ScrollBox1->VertScrollBar()->SetVisible(true);
     // The slide show ends; its controls wait for the single view.
-    SpeedButton1->SetDown(false);
-    SpeedButton1->Font()->SetColor(clBlack);
+    EndSlideShow();
     SpeedButton1->SetEnabled(false);
     Button2->SetEnabled(false);
-    Timer1->SetEnabled(false);
     SetSlideSettingsEnabled(false);
     TrackBar1->Hide();
     Image2->Hide();
