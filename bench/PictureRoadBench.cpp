@@ -37,6 +37,7 @@
 #include "platform/shell/TShellTreeView.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ BENCHMARK(BM_RepaintOfShownPicture)->Unit(benchmark::kMillisecond)->UseRealTime(
 // The camera photo, or a stand-in of its size and detail.
 std::string PrepareFolder(TempFolder& temp) {
     const std::string folder = temp.MakeFolder("pictures");
-    const std::string real = std::string(LUMIREL_TESTDATA) + "/nikon-d100.jpg";
+    const std::string real = TestDataFolder() + "/nikon-d100.jpg";
     std::error_code error;
     if (std::filesystem::exists(real, error)) {
         for (const char* name : {"/a.jpg", "/b.jpg"})

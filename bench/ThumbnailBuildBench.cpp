@@ -26,6 +26,7 @@
 #include "platform/shell/TShellTreeView.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ BENCHMARK(BM_ThumbnailBuildWorkers)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_ThumbnailBuildOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string SourcePicture(TempFolder& temp) {
-    const std::string real = std::string(LUMIREL_TESTDATA) + "/nikon-d100.jpg";
+    const std::string real = TestDataFolder() + "/nikon-d100.jpg";
     if (std::filesystem::is_regular_file(real)) return real;
     JpegFixture::TKind kind;
     kind.Width = 3000;

@@ -13,6 +13,7 @@
 #include "platform/controls/TPopupMenu.h"
 #include "tests/browser/MainWindowFixture.h"
 #include "tests/support/ExifFixture.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(MakerNoteList, WindowAsDesigned) {
 // a second run replaces the lines.
 TEST_F(MakerNoteList, ListsTheListedModelsOfTheFolder) {
     if (ExifFixture::RealCameraFiles().empty())
-        GTEST_SKIP() << "no real camera files in " << LUMIREL_TESTDATA;
+        GTEST_SKIP() << "no real camera files in " << TestDataFolder();
     const std::string folder = RealFilesFolder("real");
     ChooseFolder(folder);
     ChooseList();
@@ -118,7 +119,7 @@ TEST_F(MakerNoteList, NoListedCameraGivesAnEmptyList) {
 // error box, the lines before it kept, the window not shown.
 TEST_F(MakerNoteList, FileGoneEndsTheCommandWithTheLinesSoFar) {
     if (ExifFixture::RealCameraFiles().empty())
-        GTEST_SKIP() << "no real camera files in " << LUMIREL_TESTDATA;
+        GTEST_SKIP() << "no real camera files in " << TestDataFolder();
     const std::string folder = RealFilesFolder("real");
     ChooseFolder(folder);
     std::filesystem::remove(folder + "/canon-ixus.jpg");  // after the D30 in the list

@@ -13,6 +13,7 @@
 #include "exif/MakerNoteLister.h"
 #include "platform/core/Errors.h"
 #include "tests/support/ExifFixture.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ class MakerNoteListerRealFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         files_ = ExifFixture::RealCameraFiles();
-        if (files_.empty()) GTEST_SKIP() << "no real camera files in " << LUMIREL_TESTDATA;
+        if (files_.empty()) GTEST_SKIP() << "no real camera files in " << TestDataFolder();
     }
 
     static std::string ListFile(const std::filesystem::path& path) {
@@ -361,7 +362,7 @@ protected:
 
 TEST_F(MakerNoteListerRealFilesTest, PinsTheLineOfTheEosD30) {
     EXPECT_EQ(
-        ListFile(std::filesystem::path(LUMIREL_TESTDATA) / "canon-eos-d30.jpg"),
+        ListFile(std::filesystem::path(TestDataFolder()) / "canon-eos-d30.jpg"),
         "[1:3:32]    64,     2,     0,     3,     0,     1,     0,     1,     0,     1,     0,     "
         "1,"
         "     0,     0,     0,     0,     0,     3,     2, 12289,     3,     0,   161,    70,    "
@@ -403,7 +404,7 @@ TEST_F(MakerNoteListerRealFilesTest, OnlyTheThreeModelsGiveALine) {
 }
 
 TEST_F(MakerNoteListerRealFilesTest, MatchTheExpectedLines) {
-    std::ifstream table(std::filesystem::path(LUMIREL_TESTDATA) / "expected-makernote.tsv");
+    std::ifstream table(std::filesystem::path(TestDataFolder()) / "expected-makernote.tsv");
     ASSERT_TRUE(table) << "expected-makernote.tsv missing";
     std::map<std::string, std::string> expected;
     std::string line;

@@ -8,10 +8,11 @@
 
 #include "tests/exif/ExifTexts.h"
 #include "tests/support/ExifFixture.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
-const std::filesystem::path TestData = LUMIREL_TESTDATA;
+const std::filesystem::path TestData = TestDataFolder();
 
 #define REQUIRE_TESTDATA()                      \
     if (ExifFixture::RealCameraFiles().empty()) \

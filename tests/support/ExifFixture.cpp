@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "tests/support/TestData.h"
+
 namespace ExifFixture {
 
 namespace {
@@ -201,7 +203,7 @@ TBytes ReadBytes(const std::filesystem::path& path) {
 std::vector<std::filesystem::path> RealCameraFiles() {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(LUMIREL_TESTDATA, error))
+    for (const auto& item : std::filesystem::directory_iterator(TestDataFolder(), error))
         if (item.is_regular_file() && item.path().extension() == ".jpg")
             files.push_back(item.path());
     std::sort(files.begin(), files.end());

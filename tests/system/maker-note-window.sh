@@ -8,7 +8,7 @@
 set -euo pipefail
 
 program=${1:?usage: maker-note-window.sh PROGRAM TESTDATA}
-testdata=${2:?usage: maker-note-window.sh PROGRAM TESTDATA}
+testdata=${LUMIREL_TESTDATA:-${2:?usage: maker-note-window.sh PROGRAM TESTDATA}}
 for tool in xdotool xprop; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done

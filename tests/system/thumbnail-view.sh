@@ -10,7 +10,7 @@ set -euo pipefail
 
 program=${1:?usage: thumbnail-view.sh PROGRAM SCREENPROBE TESTDATA}
 probe=$(realpath "${2:?usage: thumbnail-view.sh PROGRAM SCREENPROBE TESTDATA}")
-testdata=${3:?usage: thumbnail-view.sh PROGRAM SCREENPROBE TESTDATA}
+testdata=${LUMIREL_TESTDATA:-${3:?usage: thumbnail-view.sh PROGRAM SCREENPROBE TESTDATA}}
 command -v xdotool >/dev/null 2>&1 || { echo "SKIP: xdotool is not installed"; exit 77; }
 shopt -s nullglob
 files=("$testdata"/*.jpg)

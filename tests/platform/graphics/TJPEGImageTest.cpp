@@ -11,6 +11,7 @@
 #include "tests/support/JpegFixture.h"
 #include "tests/support/JpegLimits.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ namespace {
 // The real camera files: each loads, reports its scaled sizes from the
 // header, and decodes at 1/8 in colour and in grey.
 TEST(TJPEGImageRealFilesTest, CameraFilesLoadAndDecode) {
-    const std::filesystem::path folder(LUMIREL_TESTDATA);
+    const std::filesystem::path folder(TestDataFolder());
     if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no camera files at " << folder;
     const std::map<std::string, std::pair<int, int>> known = {
         {"canon-eos-1ds.jpg", {4064, 2704}},
