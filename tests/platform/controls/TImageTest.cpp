@@ -125,6 +125,27 @@ TEST(TImageTest, ReducedPictureShowsEveryChangeAtItsNextPaint) {
     EXPECT_LT(qRed(grey), 200);
 }
 
+// A colour JPEG is drawn from its 32-bit decode: shrunk, at its own size and enlarged,
+// with its channels in place.
+TEST(TImageTest, JpegKeepsItsColoursAtEveryDrawnSize) {
+    JpegFixture::TKind kind;
+    kind.Width = 40;
+    kind.Height = 40;
+    kind.Solid = JpegFixture::TRgb{30, 60, 230};
+    for (int size : {20, 40, 160}) {
+        SCOPED_TRACE(size);
+        TImage image(nullptr);
+        image.SetBounds(0, 0, size, size);
+        image.SetStretch(true);
+        image.Picture()->TakeGraphic(Jpeg(JpegFixture::Make(kind)));
+        static_cast<TJPEGImage*>(image.Picture()->Graphic())->DrawingBitmap();
+        const QRgb shown = Grab(image).pixel(size / 2, size / 2);
+        EXPECT_NEAR(qRed(shown), 30, 6);
+        EXPECT_NEAR(qGreen(shown), 60, 6);
+        EXPECT_NEAR(qBlue(shown), 230, 6);
+    }
+}
+
 TEST(TImageTest, PictureThatFailsToDecodeIsReportedOnceAndDrawsNothing) {
     ScopedJpegLimits limits;
     limits.Memory(std::size_t{64} << 20);
