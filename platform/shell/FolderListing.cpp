@@ -136,7 +136,7 @@ bool HasSubfolder(const std::string& folder) {
         if (!IsHidden(entry->path().filename().string()) && entry->is_directory(ignored))
             return true;
     }
-    return error.operator bool();
+    return static_cast<bool>(error);  // cut short by an error: it may hold some
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
