@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "browser/MyTImage.h"
@@ -97,8 +98,16 @@ MyTImage* TForm1::MakeThumbnail(int FileIndex, const std::string& Path) {
 
 void TForm1::BuildThumbnails() {
     const unsigned build = ++BuildSerial;
+    // A handler let through may start a newer build, or change the folder or
+    // leave the view without one: the tiles of this build then stand for nothing shown.
+    const std::string directory = FileListBox1->Directory();
+    const bool inView = ThumbnailMode;
+    const auto overtaken = [&] {
+        return build != BuildSerial || FileListBox1->Directory() != directory ||
+               ThumbnailMode != inView;
+    };
     Application->ProcessMessages();
-    if (build != BuildSerial) return;
+    if (overtaken()) return;
     const int selected = FileListBox1->ItemIndex();
     FreeThumbnails();
     const int count = FileListBox1->Count();
@@ -129,7 +138,10 @@ void TForm1::BuildThumbnails() {
                 tile->Picture()->TakeGraphic(std::move(picture));
                 ProgressBar1->StepIt();
                 Application->ProcessMessages();
-                if (build != BuildSerial) return;
+                if (overtaken()) {
+                    ProgressBar1->Hide();  // there may be no newer build to hide it
+                    return;
+                }
             }
         } catch (...) {
             ProgressBar1->Hide();

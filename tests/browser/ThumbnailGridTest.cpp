@@ -342,6 +342,49 @@ TEST_F(ThumbnailGridTest, OvertakenBuildLeavesTheNewTiles) {
     EXPECT_EQ(CurrentFileName, second + "/x.jpg");
 }
 
+// A build whose list or view goes from under it without a newer build (the
+// tree re-rooted to an empty folder or one over the limit, the view left)
+// stops: its tiles never stand for the folder shown now.
+TEST_F(ThumbnailGridTest, BuildWhoseListIsGoneStops) {
+    const std::string empty = temp_.MakeFolder("empty");
+    const std::string over = MakeNumberedFolder("over", 501, 8, 8);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool viewAfter;
+    };
+    const Case cases[] = {
+        {"EmptyFolder", [&] { ChooseFolder(empty); }, true},
+        {"OverTheLimit", [&] { ChooseFolder(over); }, false},
+        {"ViewLeft", [&] { Leave(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (ThumbnailMode) Leave();
+        ChooseFolder(MakeNumberedFolder(std::string("first") + c.name, 6));
+        bool changed = false;
+        std::function<void()> watch = [&] {
+            if (changed) return;
+            if (Form1->ProgressBar1->Visible() && Form1->ProgressBar1->Position() == 2) {
+                changed = true;
+                c.change();
+                return;
+            }
+            Queue(watch);
+        };
+        Queue(watch);
+        Form1->SpeedButton2->SetDown(true);
+        ASSERT_TRUE(Application->Dispatch([] { Form1->SpeedButton2Click(Form1->SpeedButton2); }));
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(ThumbnailMode, c.viewAfter);
+        EXPECT_FALSE(ThumbnailsBuilt);
+        EXPECT_EQ(ThumbnailCount, 0);
+        EXPECT_FALSE(Form1->ProgressBar1->Visible());
+        EXPECT_TRUE(Form1->Enabled());
+        if (!c.viewAfter) EXPECT_TRUE(Form1->Image1->Visible());
+    }
+}
+
 // The workers' tiles are the one-thread tiles, pixel for pixel, in list order.
 TEST_F(ThumbnailGridTest, WorkersMakeTheSameTilesAsOneThread) {
     ChooseFolder(MakeFolder("mixed", {{"a.jpg", 640, 480},
