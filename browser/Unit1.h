@@ -205,7 +205,7 @@ public:
     void N26Click(TObject* Sender);
     void N9Click(TObject* Sender);
 
-    // Histogram, About, full screen (Unit1Stubs.cpp until built)
+    // Histogram (Unit1Histogram.cpp), About (Unit1About.cpp), full screen (Unit1Slides.cpp)
     void Button2Click(TObject* Sender);
     void About1Click(TObject* Sender);
     void N30Click(TObject* Sender);
