@@ -352,11 +352,14 @@ TEST_F(ThumbnailGridTest, BuildWhoseListIsGoneStops) {
         const char* name;
         std::function<void()> change;
         bool viewAfter;
+        int atTile;  // made before the change; -1: in the pass before the first
     };
     const Case cases[] = {
-        {"EmptyFolder", [&] { ChooseFolder(empty); }, true},
-        {"OverTheLimit", [&] { ChooseFolder(over); }, false},
-        {"ViewLeft", [&] { Leave(); }, false},
+        {"EmptyFolder", [&] { ChooseFolder(empty); }, true, 2},
+        {"OverTheLimit", [&] { ChooseFolder(over); }, false, 2},
+        {"ViewLeft", [&] { Leave(); }, false, 2},
+        // The button's second click of a quick double click.
+        {"ViewLeftAtOnce", [&] { Leave(); }, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,7 +368,8 @@ TEST_F(ThumbnailGridTest, BuildWhoseListIsGoneStops) {
         bool changed = false;
         std::function<void()> watch = [&] {
             if (changed) return;
-            if (Form1->ProgressBar1->Visible() && Form1->ProgressBar1->Position() == 2) {
+            if (c.atTile < 0 ||
+                (Form1->ProgressBar1->Visible() && Form1->ProgressBar1->Position() == c.atTile)) {
                 changed = true;
                 c.change();
                 return;
@@ -381,6 +385,7 @@ TEST_F(ThumbnailGridTest, BuildWhoseListIsGoneStops) {
         EXPECT_EQ(ThumbnailCount, 0);
         EXPECT_FALSE(Form1->ProgressBar1->Visible());
         EXPECT_TRUE(Form1->Enabled());
+        for (int i = 0; i < ThumbnailCount; ++i) EXPECT_FALSE(Tile(i)->Visible()) << i;
         if (!c.viewAfter) EXPECT_TRUE(Form1->Image1->Visible());
     }
 }
