@@ -319,6 +319,9 @@ TEST_F(PictureRoad, WheelOverTheSliderZooms) {
     EXPECT_EQ(Form1->TrackBar1->Position(), 2);
     EXPECT_EQ(ZoomFactor, 0.25);
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    // The queued call runs now, while its flag is still there, not in a later test.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(passed);
 }
 
 TEST_F(PictureRoad, WheelElsewhereStepsFiles) {
