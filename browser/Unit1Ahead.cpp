@@ -134,8 +134,14 @@ void TForm1::GuideCopyArrived(TDecodeResult& result) {
     // Made for a picture that is no longer shown: dropped.
     if (result.Tag != ShownGeneration || ThumbnailMode || !HasPicture()) return;
     GuideTask.reset();
-    result.RaiseError();
-    Image3->Picture()->TakeGraphic(std::move(result.Picture));
+    if (result.Ok()) {
+        Image3->Picture()->TakeGraphic(std::move(result.Picture));
+    } else {
+        // Failed on the worker: loaded here instead, so that the failure comes as
+        // it would here (at the load, the copy before kept; or in the guide's own
+        // decode when it is drawn) and no copy of an earlier file stays beside it.
+        Image3->Picture()->LoadFromFile(result.Path);
+    }
     SetGuideJpegOptions();
 }
 

@@ -162,6 +162,26 @@ TEST_F(DecodeAhead, ReadAheadOfABadFileRaisesNothingUntilItIsReached) {
     EXPECT_FALSE(modal_.Boxes.empty());
 }
 
+// The guide copy of a file that fails only in its decode: the guide shows that
+// file (nothing of it), never the copy of the file shown before.
+TEST_F(DecodeAhead, GuideOfAFileFailingInItsDecodeKeepsNoEarlierCopy) {
+    const std::string folder = MakeFolder("bad", {{"a.jpg", 320, 240}});
+    JpegFixture::Save(folder + "/b.jpg",
+                      JpegFixture::BreakLastScan(JpegFixture::Make(480, 240, false, true)));
+    ChooseFolder(folder);
+    RunUntilIdle();
+    ASSERT_NE(Guide(), nullptr);
+    ASSERT_EQ(Guide()->Width(), 40);
+    Select(1);
+    RunUntilIdle();
+    EXPECT_FALSE(modal_.Boxes.empty());
+    // Held for b.jpg, whose decode fails when it is drawn: nothing of a.jpg.
+    ASSERT_NE(Guide(), nullptr);
+    EXPECT_EQ(Guide()->Width(), 60);
+    EXPECT_FALSE(Guide()->Decoded());
+    EXPECT_EQ(Guide()->Scale(), jsEighth);
+}
+
 TEST_F(DecodeAhead, BurstOfStepsShowsTheLastSelectedFile) {
     ChooseFolder(Folder(5));
     RunUntilIdle();
