@@ -110,6 +110,10 @@ void TForm1::BuildThumbnails() {
     if (overtaken()) return;
     const int selected = FileListBox1->ItemIndex();
     FreeThumbnails();
+    // The box scrolls back at once now that the rows have gone, not at its next
+    // update, which would carry the progress bar placed below down with them.
+    for (TControlScrollBar* bar : {ScrollBox1->HorzScrollBar(), ScrollBox1->VertScrollBar()})
+        bar->SetPosition(bar->Position());
     const int count = FileListBox1->Count();
     std::vector<std::string> paths;
     for (int j = 0; j < count; ++j)

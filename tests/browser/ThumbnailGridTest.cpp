@@ -342,6 +342,29 @@ TEST_F(ThumbnailGridTest, OvertakenBuildLeavesTheNewTiles) {
     EXPECT_EQ(CurrentFileName, second + "/x.jpg");
 }
 
+// The old tiles go before the bar is placed: in a grid scrolled down the bar
+// stands in the middle of the view throughout, not where the old rows were.
+TEST_F(ThumbnailGridTest, ProgressBarCentredAfterAScrolledGrid) {
+    SetArea(572, 400);
+    ChooseFolder(MakeNumberedFolder("many", 30));
+    Enter();
+    RunUntilIdle();
+    Form1->SelectThumbnail(29);
+    ASSERT_GT(Area()->VertScrollBar()->Position(), 0);
+    std::vector<int> tops;
+    bool building = true;
+    std::function<void()> watch = [&] {
+        if (!building) return;
+        if (Form1->ProgressBar1->Visible()) tops.push_back(Form1->ProgressBar1->Top());
+        Queue(watch);
+    };
+    Queue(watch);
+    ChooseFolder(MakeNumberedFolder("other", 5));  // in the view: built at once
+    building = false;
+    const int middle = (Area()->ClientHeight() - Form1->ProgressBar1->Height()) / 2;
+    EXPECT_EQ(tops, std::vector<int>(5, middle));
+}
+
 // A build whose list or view goes from under it without a newer build (the
 // tree re-rooted to an empty folder or one over the limit, the view left)
 // stops: its tiles never stand for the folder shown now.
