@@ -131,8 +131,9 @@ void TForm1::StartGuideCopy(const std::string& path) {
 }
 
 void TForm1::GuideCopyArrived(TDecodeResult& result) {
-    // Made for a picture that is no longer shown: dropped.
-    if (result.Tag != ShownGeneration || ThumbnailMode || !HasPicture()) return;
+    // Made for a picture that is no longer shown: dropped. A file that the road
+    // showed empty, as no JPEG, still has its guide loaded, and its error shows.
+    if (result.Tag != ShownGeneration || ThumbnailMode) return;
     GuideTask.reset();
     if (result.Ok()) {
         Image3->Picture()->TakeGraphic(std::move(result.Picture));

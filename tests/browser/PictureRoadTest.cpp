@@ -195,6 +195,23 @@ TEST_F(PictureRoad, PictureTheDecoderRejectsIsSkippedSilently) {
     EXPECT_TRUE(modal_.Boxes.empty());
 }
 
+// Reached before the idle moment of the picture before it: that picture's guide
+// work is still pending, and the idle moment loads the guide of the file
+// selected then, whose error reaches the error box.
+TEST_F(PictureRoad, RejectedFileReachedBeforeTheIdleMomentFailsInTheGuideLoad) {
+    const std::string folder = MakeFolder("mixed", {{"a.jpg", 640, 480}});
+    MakeRawFile("mixed/b.jpg", "this is no JPEG at all");
+    ChooseFolder(folder);
+    ASSERT_TRUE(GuidePending);
+    Select(1);
+    EXPECT_TRUE(modal_.Boxes.empty());  // the road itself is silent
+    RunUntilIdle();
+    EXPECT_FALSE(GuidePending);
+    EXPECT_EQ(modal_.Boxes.size(), 1u);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(GuideShown());
+}
+
 // A regular file that refuses to be read by anyone, root included.
 constexpr const char* WriteOnlyFile = "/proc/sys/vm/drop_caches";
 
