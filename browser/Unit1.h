@@ -237,7 +237,7 @@ public:
     void Image2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Image2MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Image2MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    // Puts ScrollBoxWndProc in front of the picture area's own handling (creation handler, step 7).
+    // Puts ScrollBoxWndProc in front of the picture area's own handling, at the window's creation.
     void HookPictureArea();
     void ShowFilePosition();
     void ShowFileInfo();

@@ -342,6 +342,21 @@ TEST_F(PictureView, ClickWithoutMovingCentresThePressedPoint) {
     EXPECT_EQ(Horz()->Position(), 5);
 }
 
+// The click test of a release, of any button, compares with the last left press:
+// a right release while the left button is still held centres on that press's point.
+TEST_F(PictureView, RightReleaseWithNothingMovedCentresTheLeftPress) {
+    Show(3200, 2400, 0, true);
+    Press(1200, 1000);
+    Release(5, 5, mbRight);
+    EXPECT_TRUE(PanDragging);  // only the left release ends the drag
+    EXPECT_EQ(Horz()->Position(), 1200 - Area()->ClientWidth() / 2);
+    EXPECT_EQ(Vert()->Position(), 1000 - Area()->ClientHeight() / 2);
+    const int x = Horz()->Position();
+    Release(1200, 1000);  // moved since the press: no second centring
+    EXPECT_FALSE(PanDragging);
+    EXPECT_EQ(Horz()->Position(), x);
+}
+
 TEST_F(PictureView, ClickInFitModeMovesNothing) {
     Show(1600, 1200, 0, false);
     Press(500, 400);
