@@ -229,7 +229,7 @@ void TForm1::CreateBottomPanel() {
                        13, clBlue);
     Label3 = MakeRightLabel(this, GroupBox1, "Label3", 22, 76, "", "ファイルの数", 13, clBlack);
     Label1 = MakeLabel(this, GroupBox1, "Label1", Bounds(93, 22, 43, 13), "サイズ；",
-                       "画像の大きさ", 13, clWindowText);
+                       "画像の大きさ", 13, clBlack);
 
     Image3 = Make<TImage>(this, Panel3, "Image3", Bounds(212, 1, 60, 38));
     Image3->SetCenter(true);

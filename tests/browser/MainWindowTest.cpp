@@ -619,6 +619,9 @@ TEST_F(MainWindow, DesignLayout) {
         EXPECT_EQ(label->Left() + label->Width(), right) << label->Name();
     }
     EXPECT_EQ(Form1->Label4->Parent(), Form1->Panel3);
+    // The size label names only its height: its colour is the bottom panel's black.
+    EXPECT_EQ(Form1->Label1->Font()->Color(), clBlack);
+    EXPECT_EQ(Form1->Label1->Font()->PixelHeight(), 13);
     EXPECT_EQ(Form1->Label3->Parent(), Form1->GroupBox1);
     EXPECT_EQ(Form1->Constraints().MinWidth, 320);
     EXPECT_EQ(Form1->Constraints().MinHeight, 300);
