@@ -53,6 +53,7 @@ void TForm::SetVisible(bool visible) {
         if (first) SelectFirst();
     } else {
         Widget()->hide();
+        centrePending_ = false;
         Fire(OnHide, this);
     }
 }
@@ -113,7 +114,10 @@ bool TForm::SystemPlaces() const {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     QWidget* widget = Widget();
-    if (left != Left() || top != Top()) placed_ = true;
+    if (left != Left() || top != Top()) {
+        placed_ = true;
+        centrePending_ = false;
+    }
     hasWantedBounds_ = true;
     wantedBounds_ = Bounds(left, top, width, height);
     wantedClientWidth_ = -1;
@@ -390,6 +394,13 @@ void TForm::UpdateShape() {
     if (shape != widget->mask()) widget->setMask(shape);
 }
 
+namespace {
+
+// The start of a length centred on another, truncating toward zero.
+int CentredOn(int start, int around, int length) { return start + (around - length) / 2; }
+
+}  // namespace
+
 void TForm::PlaceAtFirstShow() {
     if (shownOnce_) return;
     shownOnce_ = true;
@@ -403,8 +414,10 @@ void TForm::PlaceAtFirstShow() {
     } else {
         return;
     }
-    SetBounds(around.Left + (around.Width() - Width()) / 2,
-              around.Top + (around.Height() - Height()) / 2, Width(), Height());
+    SetBounds(CentredOn(around.Left, around.Width(), Width()),
+              CentredOn(around.Top, around.Height(), Height()), Width(), Height());
+    centredOver_ = around;
+    centrePending_ = true;
 }
 
 bool TForm::MouseWheel(TShiftState shift, int delta, TPoint screenPos) {
@@ -424,10 +437,16 @@ void TForm::CheckFrame() {
     const int clientHeight = wantedClientHeight_;
     const int width = clientWidth >= 0 ? clientWidth + frameWidth_ : wantedBounds_.Width();
     const int height = clientHeight >= 0 ? clientHeight + frameHeight_ : wantedBounds_.Height();
+    const bool centre = centrePending_;
+    centrePending_ = false;
     if (SystemPlaces())
         SetBounds(Left(), Top(), width, height);
     else
         SetBounds(wantedBounds_.Left, wantedBounds_.Top, width, height);
+    // Now with the frame and within the limits.
+    if (centre)
+        SetBounds(CentredOn(centredOver_.Left, centredOver_.Width(), Width()),
+                  CentredOn(centredOver_.Top, centredOver_.Height(), Height()), Width(), Height());
     wantedClientWidth_ = clientWidth;
     wantedClientHeight_ = clientHeight;
 }

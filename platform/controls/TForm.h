@@ -166,4 +166,8 @@ private:
     // A client size asked for (per axis) instead of an outer one.
     int wantedClientWidth_ = -1;
     int wantedClientHeight_ = -1;
+    // Centred at the first showing before the frame was known: centred again
+    // with the outer size once it is.
+    bool centrePending_ = false;
+    TRect centredOver_;
 };

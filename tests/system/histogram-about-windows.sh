@@ -3,7 +3,8 @@
 # generated picture (the tree's root is the program's folder), the button
 # "分布" pressed as a user does, the histogram window then over the main
 # window with its curves; then the About window from the bottom panel's menu,
-# see-through wherever it is black, closed by its button.
+# centred over the main window, see-through wherever it is black, closed by
+# its button.
 # LUMIREL_SCREENSHOTS=FOLDER keeps the two screenshots there.
 # Exit 77 (skipped) when the X tools are missing.
 set -euo pipefail
@@ -44,6 +45,13 @@ geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $NF}
         /Absolute upper-left Y/ {print "Y=" $NF} /Width:/ {print "WIDTH=" $NF}
         /Height:/ {print "HEIGHT=" $NF}'
+}
+# The window's outer box with the window manager's frame: OX, OY, OW, OH.
+outer() {
+    local l r t b
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    eval "$(geometry "$1")"
+    OX=$((X - l)) OY=$((Y - t)) OW=$((WIDTH + l + r)) OH=$((HEIGHT + t + b))
 }
 shot() { import -window root "$work/shots/$1.png"; }
 # The screen's colour at x, y of the last screenshot, as "r,g,b".
@@ -89,6 +97,13 @@ about=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | while read -r id
     [[ $WIDTH -eq 340 && $HEIGHT -eq 222 ]] && echo "$id"
 done | head -1)
 [[ -n "$about" ]] || fail "the About window was not shown"
+# Centred over the main window, frames included.
+outer "$win"
+wantX=$((OX + OW / 2)) wantY=$((OY + OH / 2))
+outer "$about"
+(( OX + OW / 2 - wantX <= 1 && wantX - OX - OW / 2 <= 1 &&
+    OY + OH / 2 - wantY <= 1 && wantY - OY - OH / 2 <= 1 )) ||
+    fail "the About window is not centred over the main window (at $OX,$OY ${OW}x$OH)"
 eval "$(geometry "$about")"
 aboutX=$X aboutY=$Y
 shot about
@@ -121,4 +136,4 @@ if [[ -n "${LUMIREL_SCREENSHOTS-}" ]]; then
 fi
 [[ $status -eq 77 ]] && exit 77
 [[ "$verdict" == *SHOWN* ]] || exit 1
-echo "PASS: the histogram window showed its curves over the main window; the About window was see-through"
+echo "PASS: the histogram window showed its curves over the main window; the About window was centred over it and see-through"
