@@ -141,6 +141,13 @@ TEST_F(ThumbnailView, TilesComeBackAsTheyWereLeft) {
     Enter();
     RunUntilIdle();
     Area()->VertScrollBar()->SetPosition(200);
+    // Tile 7's row (338 to 498) lies inside 200 to 600: the grid comes back where it was left.
+    Leave();
+    Form1->FileListBox1->SetItemIndex(7);
+    Form1->ReadJPEGFile(Form1);
+    Enter();
+    EXPECT_EQ(SelectedThumbnail, 7);
+    EXPECT_EQ(Area()->VertScrollBar()->Position(), 200);
     Leave();
     // Another file of the same folder chosen in the single view.
     Form1->FileListBox1->SetItemIndex(1);
