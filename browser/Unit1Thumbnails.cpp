@@ -7,6 +7,7 @@
 
 #include "browser/MyTImage.h"
 #include "browser/Unit1.h"
+#include "browser/Unit1Road.h"
 #include "platform/app/TApplication.h"
 #include "platform/controls/TPopupMenu.h"
 #include "platform/controls/TProgressBar.h"
@@ -115,6 +116,9 @@ void TForm1::BuildThumbnails() {
     for (TControlScrollBar* bar : {ScrollBox1->HorzScrollBar(), ScrollBox1->VertScrollBar()})
         bar->SetPosition(bar->Position());
     const int count = FileListBox1->Count();
+    // The list was checked against the limit before the pass; one re-read in
+    // the pass may have grown it, and the tile table holds no more.
+    if (count > PictureRoad::MaxThumbnails) return;
     std::vector<std::string> paths;
     for (int j = 0; j < count; ++j)
         paths.push_back(FileListBox1->Directory() + "/" + FileListBox1->Items()->Strings(j));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "browser/Unit1Road.h"
 #include "browser/Unit1Thumbnails.h"
 #include "platform/app/TApplication.h"
 #include "platform/controls/TProgressBar.h"
@@ -431,3 +432,23 @@ TEST_F(ThumbnailGridTest, WorkersMakeTheSameTilesAsOneThread) {
 }
 
 }  // namespace
+
+// A re-read of the list in the pass before the first tile that grows it past
+// the limit makes no tile beyond the table.
+TEST_F(ThumbnailGridTest, ListGrownPastTheLimitInThePassMakesNoTiles) {
+    const std::string folder = MakeNumberedFolder("growing", 6, 8, 8);
+    ChooseFolder(folder);
+    const JpegFixture::TBytes bytes = JpegFixture::Make(8, 8);
+    bool grown = false;
+    Queue([&] {
+        for (int i = 0; i < 500; ++i)
+            JpegFixture::Save(folder + "/added" + std::to_string(i) + ".jpg", bytes);
+        Form1->FileListBox1->Update();
+        grown = true;
+    });
+    Enter();
+    ASSERT_TRUE(grown);
+    EXPECT_LE(ThumbnailCount, PictureRoad::MaxThumbnails);
+    EXPECT_FALSE(ThumbnailsBuilt && Form1->FileListBox1->Count() > PictureRoad::MaxThumbnails);
+    EXPECT_TRUE(Form1->Enabled());
+}
