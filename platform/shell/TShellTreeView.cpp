@@ -203,6 +203,15 @@ void TShellTreeView::Select(QTreeWidgetItem* item) {
 }
 
 void TShellTreeView::SetRoot(const std::string& root) {
+    // A design root the disk refuses (an unreadable desktop) must not stop the
+    // window, and with it the program, from being made.
+    if (Loading())
+        Application->Dispatch([&] { Reroot(root); });
+    else
+        Reroot(root);
+}
+
+void TShellTreeView::Reroot(const std::string& root) {
     if (!root_.empty() && ShellNodes::SameRoot(root, root_)) return;
     // Read everything first: a root that cannot be opened changes nothing.
     const ShellNode top = ShellNodes::TopNode(root);

@@ -57,7 +57,9 @@ public:
     // A new root rebuilds the tree with that root as its one top node,
     // expanded and selected, and raises OnChange. The root the tree already
     // has (compared without regard to case) changes nothing. A root that
-    // cannot be opened raises EInOutError and the tree keeps its old root.
+    // cannot be opened raises EInOutError and the tree keeps its old root;
+    // while its window is being made, the error is shown in the standard
+    // error box instead, so that the window is made all the same.
     void SetRoot(const std::string& root);
 
     TTreeNode* Selected() const;
@@ -122,6 +124,7 @@ private:
     TTreeNode* Find(TTreeNode* from, const std::string& path);
     void Select(QTreeWidgetItem* item);
     void ShowIcons(QTreeWidgetItem* item);
+    void Reroot(const std::string& root);
 
     std::string root_;
     bool shellImages_ = true;

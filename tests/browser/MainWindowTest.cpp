@@ -201,6 +201,37 @@ TEST_F(MainWindow, NightFlagFromTheLocalHourAtStart) {
     }
 }
 
+// A desktop folder that cannot be listed: root lists any folder it may enter,
+// so it gets one of /proc's guarded folders where the kernel refuses it.
+bool MakeUnreadable(const std::string& folder) {
+    if (::geteuid() != 0) {
+        fs::permissions(folder, fs::perms::none);
+        return true;
+    }
+    const std::string guarded = "/proc/1/map_files";
+    std::error_code error;
+    fs::directory_iterator probe(guarded, error);
+    if (!error) return false;
+    fs::remove(folder);
+    fs::create_directory_symlink(guarded, folder);
+    return true;
+}
+
+// The tree's design root is read while the window is made, before its creation
+// handler: a desktop it cannot read is reported, and the start goes on.
+TEST_F(MainWindow, UnreadableDesktopIsReportedAndTheStartGoesOn) {
+    if (!MakeUnreadable(desktop)) GTEST_SKIP() << "no folder here refuses root a listing";
+    Unit1Clock = [] { return At(1, 0, 0); };
+    EXPECT_NO_THROW(Create());
+    if (::geteuid() != 0) fs::permissions(desktop, fs::perms::owner_all);
+    ASSERT_NE(Form1, nullptr);
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_NE(seam.messages[0].find(desktop), std::string::npos) << seam.messages[0];
+    EXPECT_EQ(Form1->Caption(), "Lumirel 1.9.6");
+    EXPECT_TRUE(StartedAtNight);
+    EXPECT_EQ(CheckedRootItem(), Form1->N18);
+}
+
 TEST_F(MainWindow, StartValuesOfTheViewState) {
     ThumbnailMode = true;
     DeleteMarkCount = 4;

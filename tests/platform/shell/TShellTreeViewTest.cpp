@@ -162,6 +162,18 @@ TEST_F(TShellTreeViewTest, ARootThatCannotBeOpenedKeepsTheOldOne) {
     EXPECT_EQ(changes_.size(), 1u);
 }
 
+// A root given while the window is being made (its design root) is reported
+// instead of raised, so that the window, and the program, are made all the same.
+TEST_F(TShellTreeViewTest, ARootThatCannotBeOpenedWhileTheWindowIsMadeIsReported) {
+    TWinControl::BeginLoading();
+    EXPECT_NO_THROW(tree_->SetRoot(Home() + "/missing"));
+    TWinControl::EndLoading(nullptr);
+    ASSERT_EQ(modal_.Boxes.size(), 1u);
+    EXPECT_NE(modal_.Boxes[0].Text.find(Home() + "/missing"), std::string::npos);
+    EXPECT_EQ(tree_->Root(), "");
+    EXPECT_TRUE(changes_.empty());
+}
+
 TEST_F(TShellTreeViewTest, PersonalIsTheDocumentsFolderElseHome) {
     tree_->SetRoot("rfPersonal");
     EXPECT_EQ(tree_->Path(), Home());
