@@ -11,20 +11,18 @@
 //                        with the interface thread's own share as a counter;
 //   BM_RepaintOfShownPicture  a repaint of the picture once shown.
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 #include <time.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
-#include <csetjmp>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BareJpegDecode.h"
 #include "browser/Unit1.h"
 #include "platform/app/TApplication.h"
 #include "platform/controls/TCheckBox.h"
@@ -52,45 +50,14 @@ std::vector<unsigned char> ReadAsTheProgramDoes(const std::string& path) {
     return bytes;
 }
 
-struct JumpingError {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
 int Denominator(int zoomStep) { return zoomStep <= 0 ? 1 : 1 << zoomStep; }
 
 // libjpeg alone, with the view's options: the step's scale, B, G, R rows,
-// floating-point inverse DCT, block smoothing. Returns the rows decoded.
+// floating-point inverse DCT, block smoothing. Returns the rows decoded. The
+// buffer is kept between calls, so no call pays for clearing it.
 int BareDecode(const std::vector<unsigned char>& bytes, int denominator) {
-    jpeg_decompress_struct info;
-    JumpingError error;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = [](j_common_ptr common) {
-        std::longjmp(reinterpret_cast<JumpingError*>(common->err)->jump, 1);
-    };
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
-        return 0;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes.data(), bytes.size());
-    jpeg_read_header(&info, TRUE);
-    info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned>(denominator);
-    info.out_color_space = JCS_EXT_BGR;
-    info.dct_method = JDCT_FLOAT;
-    info.do_block_smoothing = TRUE;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t(info.output_width) * 3;
-    std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.get() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    const int rows = static_cast<int>(info.output_height);
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return rows;
+    static std::vector<unsigned char> pixels;
+    return ::BareDecode(bytes, {static_cast<unsigned>(denominator), JDCT_FLOAT, true}, pixels);
 }
 
 TJPEGImage* MainPicture() { return dynamic_cast<TJPEGImage*>(Form1->Image1->Picture()->Graphic()); }

@@ -219,7 +219,9 @@ TEST_F(PictureView, ZoomKeepsTheCentreWhenScrollBarsAppearGoOrStay) {
                                                Area()->ClientWidth()));
         EXPECT_EQ(Vert()->Position(), expected(TooTall && ScrollMode, Form1->Image1->Height(), cy,
                                                Area()->ClientHeight()));
-        if (ScrollMode && TooWide) EXPECT_EQ(Form1->Image1->Left(), -Horz()->Position());
+        if (ScrollMode && TooWide) {
+            EXPECT_EQ(Form1->Image1->Left(), -Horz()->Position());
+        }
     }
 }
 

@@ -410,7 +410,9 @@ TEST_F(ThumbnailGridTest, BuildWhoseListIsGoneStops) {
         EXPECT_FALSE(Form1->ProgressBar1->Visible());
         EXPECT_TRUE(Form1->Enabled());
         for (int i = 0; i < ThumbnailCount; ++i) EXPECT_FALSE(Tile(i)->Visible()) << i;
-        if (!c.viewAfter) EXPECT_TRUE(Form1->Image1->Visible());
+        if (!c.viewAfter) {
+            EXPECT_TRUE(Form1->Image1->Visible());
+        }
     }
 }
 
